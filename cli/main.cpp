@@ -1,0 +1,94 @@
+// romstretcher: widens a 4 MiB flash image into a 16 MiB one.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "output_name.h"
+#include "widen.h"
+
+namespace {
+
+void print_usage()
+{
+    std::fputs("Usage:\n"
+               "romstretcher <input>.bin for generate <input>_128.bin\n"
+               "romstretcher <input.bin> <output.bin>\n",
+               stdout);
+}
+
+// The output is created exclusively (O_CREAT|O_EXCL): a name that exists in
+// any form, an unreadable file, a directory, a device or a symbolic link even
+// when dangling, fails with EEXIST and is left exactly as it was. Testing the
+// name first and creating it afterwards would race with any other process
+// creating the same name, and would empty a file that is writable but not
+// readable.
+std::FILE* create_output(const char* name)
+{
+    return std::fopen(name, "wbx");
+}
+
+// Every byte of the image has reached the file only when no write failed and
+// the close, which flushes the last buffered bytes, succeeded too.
+bool close_output(std::FILE* output)
+{
+    const bool written = std::ferror(output) == 0;
+    const bool closed = std::fclose(output) == 0;
+    return written && closed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        print_usage();
+        return EXIT_FAILURE;
+    }
+
+    const char* source_name = argv[1];
+    std::FILE* source = std::fopen(source_name, "rb");
+    if (!source) {
+        std::printf("Cannot open source file %s.\n", source_name);
+        return EXIT_FAILURE;
+    }
+
+    std::unique_ptr<char[]> derived_name;
+    const char* output_name = argc > 2 ? argv[2] : nullptr;
+    if (!output_name) {
+        if (std::strlen(source_name) < EXTENSION_LENGTH) {
+            std::printf("Source file name %s is too short; give an output file name.\n",
+                        source_name);
+            std::fclose(source);
+            return EXIT_FAILURE;
+        }
+        derived_name = derive_output_name(source_name);
+        if (!derived_name) {
+            std::fputs("Out of memory.\n", stdout);
+            std::fclose(source);
+            return EXIT_FAILURE;
+        }
+        output_name = derived_name.get();
+    }
+
+    std::FILE* output = create_output(output_name);
+    if (!output) {
+        if (errno == EEXIST)
+            std::fputs("Desternation file already exist.\n", stdout);
+        else
+            std::printf("Cannot open desternation file %s.\n", output_name);
+        std::fclose(source);
+        return EXIT_FAILURE;
+    }
+
+    widen_image(source, output);
+
+    std::fclose(source);
+    if (!close_output(output)) {
+        std::fputs(WRITE_ERROR_MESSAGE, stdout);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,305 @@
+// The built tool run as a user runs it: in a fresh folder, checking stdout
+// byte for byte, the exit status, an empty stderr, and every file left behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+using namespace test_support;
+
+constexpr std::size_t SOURCE_SIZE = 0x400000;
+constexpr std::size_t IMAGE_SIZE = 0x1000000;
+constexpr std::size_t HEAD_SIZE = 0x3F0000;
+constexpr std::size_t GAP_SIZE = 0xC00000;
+constexpr std::size_t BLOCK = 512;
+
+const char USAGE[] = "Usage:\n"
+                     "romstretcher <input>.bin for generate <input>_128.bin\n"
+                     "romstretcher <input.bin> <output.bin>\n";
+const char PREMATURE_END[] = "Premature end of src file.";
+const char READ_ERROR[] = "File read error.";
+const char REFUSAL[] = "Desternation file already exist.\n";
+const char WRITE_ERROR[] = "File write error.\n";
+
+template <class Row>
+std::string title_of(const testing::TestParamInfo<Row>& row)
+{
+    return row.param.title;
+}
+
+const std::string& full_source()
+{
+    static const std::string source = patterned_source(SOURCE_SIZE);
+    return source;
+}
+
+void expect_image_prefix(const fs::path& file, const std::string& source, std::size_t length)
+{
+    const std::string written = read_file(file);
+    ASSERT_EQ(written.size(), length) << file;
+    EXPECT_TRUE(written == expected_image(source, length)) << file << " differs from the layout";
+}
+
+// --- Layout by source size -------------------------------------------------
+
+struct LayoutCase {
+    const char* title;
+    std::size_t source_size;
+    int status;
+    const char* out;
+    std::size_t image_size;
+};
+
+class Layout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(Layout, WritesTheImageOrItsWholeBlocksBeforeTheShortRead)
+{
+    const LayoutCase& row = GetParam();
+    TempDir dir;
+    const std::string source = patterned_source(row.source_size);
+    write_file(dir.path() / "src.bin", source);
+
+    const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
+
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(read_file(dir.path() / "src.bin"), source);
+    expect_image_prefix(dir.path() / "out.bin", source, row.image_size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BySourceSize, Layout,
+    testing::Values(
+        LayoutCase{"Empty", 0, 1, PREMATURE_END, 0},
+        LayoutCase{"FewBytes", 100, 1, PREMATURE_END, 0},
+        LayoutCase{"HeadLessOneByte", HEAD_SIZE - 1, 1, PREMATURE_END, HEAD_SIZE - BLOCK},
+        LayoutCase{"ExactlyHead", HEAD_SIZE, 1, PREMATURE_END, HEAD_SIZE + GAP_SIZE},
+        LayoutCase{"SourceLessOneByte", SOURCE_SIZE - 1, 1, PREMATURE_END, IMAGE_SIZE - BLOCK},
+        LayoutCase{"Exact", SOURCE_SIZE, 0, "", IMAGE_SIZE},
+        LayoutCase{"LongerThanNeeded", SOURCE_SIZE + 4097, 0, "", IMAGE_SIZE}),
+    title_of<LayoutCase>);
+
+// The boundaries themselves, independent of the reference layout.
+TEST(Layout, BoundaryBytes)
+{
+    TempDir dir;
+    const std::string& source = full_source();
+    write_file(dir.path() / "src.bin", source);
+    ASSERT_EQ(run_tool(dir.path(), {"src.bin", "out.bin"}).status, 0);
+    const std::string image = read_file(dir.path() / "out.bin");
+    ASSERT_EQ(image.size(), 0x1000000U);
+    EXPECT_EQ(image.substr(0, 0x3F0000), source.substr(0, 0x3F0000));
+    EXPECT_EQ(image.substr(0x3F0000, 0xC00000), std::string(0xC00000, '\0'));
+    EXPECT_EQ(image.substr(0xFF0000), source.substr(0x3F0000, 0x10000));
+    EXPECT_NE(source[0x3EFFFF], source[0x3FFFFF]);
+}
+
+// --- Arguments, names and refusals -----------------------------------------
+
+enum class Kind { File, Directory, Symlink };
+
+struct Entry {
+    const char* name;
+    Kind kind = Kind::File;
+    // File content, or the target of a symbolic link.
+    const char* content = "old contents";
+    mode_t mode = 0644;
+};
+
+struct Made {
+    const char* name;
+    std::size_t image_size;
+};
+
+struct RunCase {
+    const char* title;
+    std::vector<std::string> args;
+    // Holds the patterned 4 MiB source when set.
+    const char* source;
+    std::vector<Entry> existing;
+    std::string out;
+    int status;
+    // Files the run must create, with the image prefix each must hold.
+    std::vector<Made> made;
+    bool unprivileged = false;
+};
+
+void create(const fs::path& dir, const Entry& entry)
+{
+    const fs::path path = dir / entry.name;
+    switch (entry.kind) {
+    case Kind::File:
+        write_file(path, entry.content, entry.mode);
+        break;
+    case Kind::Directory:
+        fs::create_directory(path);
+        break;
+    case Kind::Symlink:
+        fs::create_symlink(entry.content, path);
+        break;
+    }
+}
+
+void expect_unchanged(const fs::path& dir, const Entry& entry)
+{
+    const fs::path path = dir / entry.name;
+    switch (entry.kind) {
+    case Kind::File:
+        EXPECT_EQ(read_file(path), entry.content) << entry.name;
+        EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(entry.mode))
+            << entry.name;
+        break;
+    case Kind::Directory:
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << entry.name;
+        break;
+    case Kind::Symlink:
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path))) << entry.name;
+        EXPECT_EQ(fs::read_symlink(path), entry.content) << entry.name;
+        break;
+    }
+}
+
+class Run : public testing::TestWithParam<RunCase> {};
+
+TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
+{
+    const RunCase& row = GetParam();
+    TempDir dir;
+    for (const Entry& entry : row.existing)
+        create(dir.path(), entry);
+    if (row.source)
+        write_file(dir.path() / row.source, full_source());
+    if (row.unprivileged)
+        fs::permissions(dir.path(), fs::perms::all);
+    const std::vector<std::string> before = list_tree(dir.path());
+
+    const RunResult result = run_tool(dir.path(), row.args, {row.unprivileged, -1});
+
+    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_EQ(result.err, "");
+    if (row.source) {
+        EXPECT_TRUE(read_file(dir.path() / row.source) == full_source()) << "source changed";
+    }
+    for (const Entry& entry : row.existing)
+        expect_unchanged(dir.path(), entry);
+    std::vector<std::string> expected_tree = before;
+    for (const Made& made : row.made) {
+        expected_tree.push_back(made.name);
+        expect_image_prefix(dir.path() / made.name, full_source(), made.image_size);
+    }
+    std::sort(expected_tree.begin(), expected_tree.end());
+    EXPECT_EQ(list_tree(dir.path()), expected_tree) << "files created or removed";
+}
+
+const std::vector<RunCase> RUN_CASES = {
+    {"NoArguments", {}, "src.bin", {}, USAGE, 1, {}},
+    {"GivenOutputName", {"src.bin", "out.bin"}, "src.bin", {}, "", 0, {{"out.bin", IMAGE_SIZE}}},
+    {"DerivedOutputName", {"board.bin"}, "board.bin", {}, "", 0,
+     {{"board_128.bin", IMAGE_SIZE}}},
+    {"DerivedNameWithoutExtension", {"image"}, "image", {}, "", 0,
+     {{"i_128mage", IMAGE_SIZE}}},
+    {"DerivedNameKeepsDirectory", {"images/board.rom"}, "images/board.rom",
+     {{"images", Kind::Directory}}, "", 0, {{"images/board_128.rom", IMAGE_SIZE}}},
+    {"ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"}, "src.bin",
+     {{"extra.bin"}}, "", 0, {{"out.bin", IMAGE_SIZE}}},
+    {"MissingSource", {"missing.bin"}, nullptr, {}, "Cannot open source file missing.bin.\n", 1,
+     {}},
+    {"MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"}, nullptr,
+     {{"out.bin"}}, "Cannot open source file missing.bin.\n", 1, {}},
+    {"NamePrintedLiterally", {"%s%n%x.bin", "out.bin"}, nullptr, {},
+     "Cannot open source file %s%n%x.bin.\n", 1, {}},
+    {"SourceUnreadable", {"src", "out.bin"}, nullptr, {{"src", Kind::Directory}}, READ_ERROR, 1,
+     {{"out.bin", 0}}},
+    {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, REFUSAL, 1, {}},
+    {"OutputExists", {"src.bin", "out.bin"}, "src.bin", {{"out.bin"}}, REFUSAL, 1, {}},
+    {"DerivedOutputExists", {"board.bin"}, "board.bin", {{"board_128.bin"}}, REFUSAL, 1, {}},
+    {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, REFUSAL,
+     1, {}},
+    {"OutputIsADanglingSymlink", {"src.bin", "out.bin"}, "src.bin",
+     {{"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}},
+    {"OutputIsASymlinkToAFile", {"src.bin", "out.bin"}, "src.bin",
+     {{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}},
+    {"OutputWritableButNotReadable", {"src.bin", "out.bin"}, "src.bin",
+     {{"out.bin", Kind::File, "old contents", 0222}}, REFUSAL, 1, {}, true},
+    {"OutputDirectoryMissing", {"src.bin", "nodir/out.bin"}, "src.bin", {},
+     "Cannot open desternation file nodir/out.bin.\n", 1, {}},
+    {"SourceNameTooShortToDerive", {"ab"}, "ab", {},
+     "Source file name ab is too short; give an output file name.\n", 1, {}},
+    {"ShortSourceNameWithOutputName", {"ab", "out.bin"}, "ab", {}, "", 0,
+     {{"out.bin", IMAGE_SIZE}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES),
+                         title_of<RunCase>);
+
+// --- Races and full disks ---------------------------------------------------
+
+TEST(Concurrent, ExactlyOneRunCreatesTheOutput)
+{
+    constexpr int RUNS = 8;
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+
+    std::vector<Running> runs;
+    for (int i = 0; i < RUNS; ++i)
+        runs.push_back(start_tool(dir.path(), {"src.bin", "out.bin"}));
+    int succeeded = 0;
+    for (Running& running : runs) {
+        const RunResult result = wait_tool(running);
+        EXPECT_EQ(result.err, "");
+        if (result.status == 0) {
+            ++succeeded;
+            EXPECT_EQ(result.out, "");
+        } else {
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.out, REFUSAL);
+        }
+    }
+    EXPECT_EQ(succeeded, 1);
+    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+}
+
+struct LimitCase {
+    const char* title;
+    long limit;
+    int status;
+    const char* out;
+};
+
+class FileSizeLimit : public testing::TestWithParam<LimitCase> {};
+
+// A write refused by the file system must never end with status 0, whether
+// it fails inside the stream or only when the last buffer is flushed.
+TEST_P(FileSizeLimit, FailedWriteIsReported)
+{
+    const LimitCase& row = GetParam();
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+
+    const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"}, {false, row.limit});
+
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.err, "");
+    const std::string written = read_file(dir.path() / "out.bin");
+    EXPECT_LE(written.size(), static_cast<std::size_t>(row.limit));
+    EXPECT_TRUE(written == expected_image(full_source(), written.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileSizeLimit,
+    testing::Values(LimitCase{"InsideTheStream", 0x100000 + 100, 1, WRITE_ERROR},
+                    LimitCase{"JustBelowTheImage", 0x1000000 - 1, 1, WRITE_ERROR},
+                    LimitCase{"ExactlyTheImage", 0x1000000, 0, ""}),
+    title_of<LimitCase>);
+
+}  // namespace

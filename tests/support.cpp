@@ -1,0 +1,197 @@
+#include "support.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace test_support {
+
+namespace {
+
+// uid and gid of nobody on Debian.
+constexpr uid_t NOBODY_UID = 65534;
+constexpr gid_t NOBODY_GID = 65534;
+// Exit status of the child when it could not become the tool.
+constexpr int SETUP_FAILED = 127;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+std::string read_fd(int fd)
+{
+    std::string bytes;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    return bytes;
+}
+
+// Runs in the forked child only: nothing but async-signal-safe calls.
+[[noreturn]] void become_tool(const char* dir, char* const argv[], const RunOptions& options,
+                              int out_fd, int err_fd)
+{
+    if (dup2(out_fd, STDOUT_FILENO) < 0 || dup2(err_fd, STDERR_FILENO) < 0)
+        _exit(SETUP_FAILED);
+    if (chdir(dir) != 0)
+        _exit(SETUP_FAILED);
+    if (options.file_size_limit >= 0) {
+        const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                           static_cast<rlim_t>(options.file_size_limit)};
+        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(SETUP_FAILED);
+    }
+    if (options.unprivileged && geteuid() == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(NOBODY_GID) != 0 || setuid(NOBODY_UID) != 0)
+            _exit(SETUP_FAILED);
+    }
+    execv(ROMSTRETCHER_BINARY, argv);
+    _exit(SETUP_FAILED);
+}
+
+}  // namespace
+
+TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "romstretcher-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        fail("mkdtemp");
+    path_ = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+std::string read_file(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const fs::path& file, const std::string& bytes, mode_t mode)
+{
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush())
+            throw std::runtime_error("cannot write " + file.string());
+    }
+    if (chmod(file.c_str(), mode) != 0)
+        fail("chmod " + file.string());
+}
+
+std::string patterned_source(std::size_t size)
+{
+    constexpr std::size_t block = 512;
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::size_t number = i / block;
+        const std::size_t offset = i % block;
+        const std::uint32_t mixed = static_cast<std::uint32_t>(i) * 2654435761U;
+        const std::uint32_t value =
+            offset < 4 ? static_cast<std::uint32_t>(number >> (8 * offset)) : mixed >> 24;
+        bytes[i] = static_cast<char>(value & 0xFFU);
+    }
+    return bytes;
+}
+
+std::string expected_image(const std::string& source, std::size_t length)
+{
+    constexpr std::size_t head_end = 0x3F0000;
+    constexpr std::size_t gap_end = 0xFF0000;
+    constexpr std::size_t gap_size = 0xC00000;
+    std::string image(length, '\0');
+    for (std::size_t offset = 0; offset < length; ++offset) {
+        if (offset < head_end)
+            image[offset] = source.at(offset);
+        else if (offset >= gap_end)
+            image[offset] = source.at(offset - gap_size);
+    }
+    return image;
+}
+
+std::vector<std::string> list_tree(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+        names.push_back(fs::relative(entry.path(), dir).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
+                   const RunOptions& options)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(ROMSTRETCHER_BINARY));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    int out_pipe[2];
+    int err_pipe[2];
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
+        fail("pipe2");
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0)
+        become_tool(dir.c_str(), argv.data(), options, out_pipe[1], err_pipe[1]);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    return Running{pid, out_pipe[0], err_pipe[0]};
+}
+
+RunResult wait_tool(Running& running)
+{
+    RunResult result;
+    // The tool prints at most a few lines, far less than a pipe holds, so
+    // reading one pipe to its end before the other cannot stall it.
+    result.out = read_fd(running.out_fd);
+    result.err = read_fd(running.err_fd);
+    int status = 0;
+    while (waitpid(running.pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            fail("waitpid");
+    }
+    if (WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.status = 128 + WTERMSIG(status);
+    return result;
+}
+
+RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
+                   const RunOptions& options)
+{
+    Running running = start_tool(dir, args, options);
+    return wait_tool(running);
+}
+
+}  // namespace test_support

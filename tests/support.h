@@ -1,0 +1,72 @@
+// Helpers shared by the tests: scratch folders, files, the reference layout
+// and a way to run the built tool.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+namespace fs = std::filesystem;
+
+// A fresh, empty folder that is removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string read_file(const fs::path& file);
+void write_file(const fs::path& file, const std::string& bytes, mode_t mode = 0644);
+
+// Every 512-byte block starts with its own number, and every byte position
+// carries a different value from its neighbours, so that a block copied to
+// the wrong place, a block dropped or doubled, or a byte shifted shows.
+std::string patterned_source(std::size_t size);
+
+// The first `length` bytes of the 16 MiB image that the tool must make from
+// `source`. Written from the layout's offsets, not the tool's constants.
+std::string expected_image(const std::string& source, std::size_t length);
+
+// Relative paths of everything under `dir`, sorted.
+std::vector<std::string> list_tree(const fs::path& dir);
+
+struct RunOptions {
+    // Run as an unprivileged user (nobody) when the tests run as root.
+    bool unprivileged = false;
+    // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored so that writes beyond it
+    // fail with EFBIG instead of killing the process; negative for none.
+    long file_size_limit = -1;
+};
+
+struct RunResult {
+    // The exit status, or 128 plus the signal that ended the process.
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct Running {
+    pid_t pid = -1;
+    int out_fd = -1;
+    int err_fd = -1;
+};
+
+// Starts the built tool in `dir` with `args` after the program name.
+Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
+                   const RunOptions& options = {});
+RunResult wait_tool(Running& running);
+RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
+                   const RunOptions& options = {});
+
+}  // namespace test_support

@@ -1,0 +1,52 @@
+#include "widen.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The one buffer that ever holds image data: each block read lands here, and
+// the gap is written from it after it has been cleared.
+unsigned char block_buffer[BLOCK_SIZE];
+
+// Callers are told nothing of a failure because there is nothing sensible
+// left for them to do: the message is final, the partial output stays on
+// disk for inspection, and the status says the image is not usable.
+[[noreturn]] void stop_run(std::FILE* source, std::FILE* output, const char* message)
+{
+    std::fputs(message, stdout);
+    std::fclose(source);
+    std::fclose(output);
+    std::exit(EXIT_FAILURE);
+}
+
+void write_block(std::FILE* source, std::FILE* output)
+{
+    if (std::fwrite(block_buffer, sizeof block_buffer, 1, output) != 1)
+        stop_run(source, output, WRITE_ERROR_MESSAGE);
+}
+
+}  // namespace
+
+void copy_blocks(std::FILE* source, std::FILE* output, long block_count)
+{
+    for (long block = 0; block < block_count; ++block) {
+        // A partial last block is reported as short, and none of its bytes
+        // are written, so the output always ends on a block boundary.
+        if (std::fread(block_buffer, sizeof block_buffer, 1, source) != 1)
+            stop_run(source, output,
+                     std::feof(source) ? "Premature end of src file." : "File read error.");
+        write_block(source, output);
+    }
+}
+
+void widen_image(std::FILE* source, std::FILE* output)
+{
+    copy_blocks(source, output, HEAD_BLOCKS);
+    // Real zero bytes, not a hole: the output may be a device or a file
+    // system without sparse files, and a flash programmer reads it whole.
+    std::memset(block_buffer, 0, sizeof block_buffer);
+    for (long block = 0; block < GAP_BLOCKS; ++block)
+        write_block(source, output);
+    copy_blocks(source, output, TAIL_BLOCKS);
+}
