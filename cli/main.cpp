@@ -4,12 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "output_name.h"
 #include "widen.h"
 
 namespace {
+
+// Bytes the stream layer moves per system call. Left alone, glibc buffers one
+// st_blksize (4 KiB), which costs some 5,000 system calls for one image; it
+// also ignores the size given to setvbuf unless a buffer comes with it, so
+// each stream is handed one of its own.
+constexpr std::size_t STREAM_BUFFER_SIZE = 128 * 1024;
+char source_stream_buffer[STREAM_BUFFER_SIZE];
+char output_stream_buffer[STREAM_BUFFER_SIZE];
+
+// A stream left with its default buffer is slower, not wrong, so a refusal
+// here is no reason to stop.
+void use_stream_buffer(std::FILE* stream, char* buffer)
+{
+    static_cast<void>(std::setvbuf(stream, buffer, _IOFBF, STREAM_BUFFER_SIZE));
+}
 
 void print_usage()
 {
@@ -54,8 +68,9 @@ int main(int argc, char* argv[])
         std::printf("Cannot open source file %s.\n", source_name);
         return EXIT_FAILURE;
     }
+    use_stream_buffer(source, source_stream_buffer);
 
-    std::unique_ptr<char[]> derived_name;
+    OwnedName derived_name;
     const char* output_name = argc > 2 ? argv[2] : nullptr;
     if (!output_name) {
         if (std::strlen(source_name) < EXTENSION_LENGTH) {
@@ -82,6 +97,7 @@ int main(int argc, char* argv[])
         std::fclose(source);
         return EXIT_FAILURE;
     }
+    use_stream_buffer(output, output_stream_buffer);
 
     widen_image(source, output);
 

@@ -1,15 +1,14 @@
 #include "output_name.h"
 
 #include <cstring>
-#include <new>
 
-std::unique_ptr<char[]> derive_output_name(const char* source_name)
+OwnedName derive_output_name(const char* source_name)
 {
     const std::size_t length = std::strlen(source_name);
     const std::size_t stem_length = length - EXTENSION_LENGTH;
     const std::size_t mark_length = sizeof SIZE_MARK - 1;
 
-    std::unique_ptr<char[]> name(new (std::nothrow) char[length + mark_length + 1]);
+    OwnedName name(static_cast<char*>(std::malloc(length + mark_length + 1)));
     if (!name)
         return name;
     // The name is handled as bytes: no dot is searched for, and a directory

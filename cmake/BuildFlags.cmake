@@ -16,3 +16,12 @@ endif()
 
 add_library(project_flags INTERFACE)
 target_link_libraries(project_flags INTERFACE project_warnings project_sanitizers)
+
+# The tool's own code throws nothing and catches nothing: every failure is
+# reported where it is found and ends the process. Built without exception
+# tables it references nothing of the C++ runtime library, so the executable
+# needs only the C library at run time and starts as fast as a C program.
+add_library(no_cxx_runtime INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(no_cxx_runtime INTERFACE -fno-exceptions -fno-rtti)
+endif()
