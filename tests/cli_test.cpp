@@ -154,8 +154,7 @@ void expect_unchanged(const fs::path& dir, const Entry& entry)
     switch (entry.kind) {
     case Kind::File:
         EXPECT_EQ(read_file(path), entry.content) << entry.name;
-        EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(entry.mode))
-            << entry.name;
+        EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(entry.mode)) << entry.name;
         break;
     case Kind::Directory:
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << entry.name;
@@ -200,6 +199,8 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
     EXPECT_EQ(list_tree(dir.path()), expected_tree) << "files created or removed";
 }
 
+// One row a rule, kept one or two lines a row.
+// clang-format off
 const std::vector<RunCase> RUN_CASES = {
     {"NoArguments", {}, "src.bin", {}, USAGE, 1, {}},
     {"GivenOutputName", {"src.bin", "out.bin"}, "src.bin", {}, "", 0, {{"out.bin", IMAGE_SIZE}}},
@@ -237,9 +238,9 @@ const std::vector<RunCase> RUN_CASES = {
     {"ShortSourceNameWithOutputName", {"ab", "out.bin"}, "ab", {}, "", 0,
      {{"out.bin", IMAGE_SIZE}}},
 };
+// clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES),
-                         title_of<RunCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES), title_of<RunCase>);
 
 // --- Races and full disks ---------------------------------------------------
 

@@ -49,8 +49,8 @@ std::string read_fd(int fd)
 }
 
 // Runs in the forked child only: nothing but async-signal-safe calls.
-[[noreturn]] void become_tool(const char* dir, char* const argv[], const RunOptions& options,
-                              int out_fd, int err_fd)
+[[noreturn]] void become_program(const char* dir, char* const argv[], const RunOptions& options,
+                                 int out_fd, int err_fd)
 {
     if (dup2(out_fd, STDOUT_FILENO) < 0 || dup2(err_fd, STDERR_FILENO) < 0)
         _exit(SETUP_FAILED);
@@ -66,7 +66,7 @@ std::string read_fd(int fd)
         if (setgroups(0, nullptr) != 0 || setgid(NOBODY_GID) != 0 || setuid(NOBODY_UID) != 0)
             _exit(SETUP_FAILED);
     }
-    execv(ROMSTRETCHER_BINARY, argv);
+    execv(argv[0], argv);
     _exit(SETUP_FAILED);
 }
 
@@ -145,11 +145,11 @@ std::vector<std::string> list_tree(const fs::path& dir)
     return names;
 }
 
-Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
-                   const RunOptions& options)
+Running start_program(const fs::path& dir, const std::string& program,
+                      const std::vector<std::string>& args, const RunOptions& options)
 {
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(ROMSTRETCHER_BINARY));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -162,7 +162,7 @@ Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
     if (pid < 0)
         fail("fork");
     if (pid == 0)
-        become_tool(dir.c_str(), argv.data(), options, out_pipe[1], err_pipe[1]);
+        become_program(dir.c_str(), argv.data(), options, out_pipe[1], err_pipe[1]);
     close(out_pipe[1]);
     close(err_pipe[1]);
     return Running{pid, out_pipe[0], err_pipe[0]};
@@ -187,11 +187,40 @@ RunResult wait_tool(Running& running)
     return result;
 }
 
+Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
+                   const RunOptions& options)
+{
+    return start_program(dir, ROMSTRETCHER_BINARY, args, options);
+}
+
+RunResult run_program(const fs::path& dir, const std::string& program,
+                      const std::vector<std::string>& args, const RunOptions& options)
+{
+    Running running = start_program(dir, program, args, options);
+    return wait_tool(running);
+}
+
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options)
 {
-    Running running = start_tool(dir, args, options);
-    return wait_tool(running);
+    return run_program(dir, ROMSTRETCHER_BINARY, args, options);
+}
+
+std::string find_program(const std::string& name)
+{
+    // The system folders come last because an unprivileged PATH may lack
+    // them, and flash tools live there.
+    const char* path = std::getenv("PATH");
+    const std::string search = std::string(path ? path : "") + ":/usr/local/sbin:/usr/sbin:/sbin";
+    std::size_t start = 0;
+    while (start <= search.size()) {
+        const std::size_t end = std::min(search.find(':', start), search.size());
+        const fs::path candidate = fs::path(search.substr(start, end - start)) / name;
+        if (end > start && access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+        start = end + 1;
+    }
+    return "";
 }
 
 }  // namespace test_support

@@ -62,11 +62,20 @@ struct Running {
     int err_fd = -1;
 };
 
-// Starts the built tool in `dir` with `args` after the program name.
+// Starts `program` (a path) in `dir` with `args` after the program name.
+Running start_program(const fs::path& dir, const std::string& program,
+                      const std::vector<std::string>& args, const RunOptions& options = {});
+// Starts the built tool the same way.
 Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options = {});
 RunResult wait_tool(Running& running);
+RunResult run_program(const fs::path& dir, const std::string& program,
+                      const std::vector<std::string>& args, const RunOptions& options = {});
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options = {});
+
+// The path of an executable `name` on PATH or in the system folders, or ""
+// when there is none.
+std::string find_program(const std::string& name);
 
 }  // namespace test_support

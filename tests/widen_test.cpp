@@ -95,8 +95,7 @@ TEST_P(CopyBlocksShort, ExitsAndKeepsWholeBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyBlocksShort,
-                         testing::Values(ShortSource{0, 1, 0},
-                                         ShortSource{2 * 512, 3, 2 * 512},
+                         testing::Values(ShortSource{0, 1, 0}, ShortSource{2 * 512, 3, 2 * 512},
                                          ShortSource{2 * 512 - 1, 2, 512}));
 
 TEST(WidenImage, LaysOutHeadZeroGapAndTail)
