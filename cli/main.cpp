@@ -14,7 +14,7 @@ namespace {
 // st_blksize (4 KiB), which costs some 5,000 system calls for one image; it
 // also ignores the size given to setvbuf unless a buffer comes with it, so
 // each stream is handed one of its own.
-constexpr std::size_t STREAM_BUFFER_SIZE = 128 * 1024;
+constexpr std::size_t STREAM_BUFFER_SIZE = std::size_t{128} * 1024;
 char source_stream_buffer[STREAM_BUFFER_SIZE];
 char output_stream_buffer[STREAM_BUFFER_SIZE];
 
@@ -25,12 +25,24 @@ void use_stream_buffer(std::FILE* stream, char* buffer)
     static_cast<void>(std::setvbuf(stream, buffer, _IOFBF, STREAM_BUFFER_SIZE));
 }
 
+// Every message is printed on the way to status 1, and the status tells the
+// failure even where standard output cannot take the text.
+void say(const char* message)
+{
+    static_cast<void>(std::fputs(message, stdout));
+}
+
+// Closing a stream that was only read cannot lose data.
+void close_source(std::FILE* source)
+{
+    static_cast<void>(std::fclose(source));
+}
+
 void print_usage()
 {
-    std::fputs("Usage:\n"
-               "romstretcher <input>.bin for generate <input>_128.bin\n"
-               "romstretcher <input.bin> <output.bin>\n",
-               stdout);
+    say("Usage:\n"
+        "romstretcher <input>.bin for generate <input>_128.bin\n"
+        "romstretcher <input.bin> <output.bin>\n");
 }
 
 // The output is created exclusively (O_CREAT|O_EXCL): a name that exists in
@@ -65,7 +77,7 @@ int main(int argc, char* argv[])
     const char* source_name = argv[1];
     std::FILE* source = std::fopen(source_name, "rb");
     if (!source) {
-        std::printf("Cannot open source file %s.\n", source_name);
+        static_cast<void>(std::printf("Cannot open source file %s.\n", source_name));
         return EXIT_FAILURE;
     }
     use_stream_buffer(source, source_stream_buffer);
@@ -74,15 +86,15 @@ int main(int argc, char* argv[])
     const char* output_name = argc > 2 ? argv[2] : nullptr;
     if (!output_name) {
         if (std::strlen(source_name) < EXTENSION_LENGTH) {
-            std::printf("Source file name %s is too short; give an output file name.\n",
-                        source_name);
-            std::fclose(source);
+            static_cast<void>(std::printf(
+                "Source file name %s is too short; give an output file name.\n", source_name));
+            close_source(source);
             return EXIT_FAILURE;
         }
         derived_name = derive_output_name(source_name);
         if (!derived_name) {
-            std::fputs("Out of memory.\n", stdout);
-            std::fclose(source);
+            say("Out of memory.\n");
+            close_source(source);
             return EXIT_FAILURE;
         }
         output_name = derived_name.get();
@@ -91,19 +103,19 @@ int main(int argc, char* argv[])
     std::FILE* output = create_output(output_name);
     if (!output) {
         if (errno == EEXIST)
-            std::fputs("Desternation file already exist.\n", stdout);
+            say("Desternation file already exist.\n");
         else
-            std::printf("Cannot open desternation file %s.\n", output_name);
-        std::fclose(source);
+            static_cast<void>(std::printf("Cannot open desternation file %s.\n", output_name));
+        close_source(source);
         return EXIT_FAILURE;
     }
     use_stream_buffer(output, output_stream_buffer);
 
     widen_image(source, output);
 
-    std::fclose(source);
+    close_source(source);
     if (!close_output(output)) {
-        std::fputs(WRITE_ERROR_MESSAGE, stdout);
+        say(WRITE_ERROR_MESSAGE);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -11,12 +11,14 @@ unsigned char block_buffer[BLOCK_SIZE];
 
 // Callers are told nothing of a failure because there is nothing sensible
 // left for them to do: the message is final, the partial output stays on
-// disk for inspection, and the status says the image is not usable.
+// disk, and the status says the image is not usable.
 [[noreturn]] void stop_run(std::FILE* source, std::FILE* output, const char* message)
 {
-    std::fputs(message, stdout);
-    std::fclose(source);
-    std::fclose(output);
+    static_cast<void>(std::fputs(message, stdout));
+    // The run has failed whatever these return; the output keeps what was
+    // written, for inspection.
+    static_cast<void>(std::fclose(source));
+    static_cast<void>(std::fclose(output));
     std::exit(EXIT_FAILURE);
 }
 

@@ -15,16 +15,15 @@ constexpr long TAIL_BLOCKS = 0x80;
 
 constexpr long MIB = 1024L * 1024L;
 constexpr long KIB = 1024L;
+// The layout checked against its sizes as a person states them.
+// NOLINTBEGIN(readability-magic-numbers)
 static_assert(HEAD_BLOCKS * BLOCK_SIZE == 4 * MIB - 64 * KIB, "head is 4 MiB less 64 KiB");
 static_assert(GAP_BLOCKS * BLOCK_SIZE == 12 * MIB, "gap is 12 MiB");
 static_assert(TAIL_BLOCKS * BLOCK_SIZE == 64 * KIB, "tail is 64 KiB");
 static_assert((HEAD_BLOCKS + TAIL_BLOCKS) * BLOCK_SIZE == 4 * MIB, "source is 4 MiB");
 static_assert((HEAD_BLOCKS + GAP_BLOCKS + TAIL_BLOCKS) * BLOCK_SIZE == 16 * MIB,
               "output is 16 MiB");
-
-// Bytes of source the run consumes and bytes of image it produces.
-constexpr long SOURCE_BYTES = (HEAD_BLOCKS + TAIL_BLOCKS) * BLOCK_SIZE;
-constexpr long IMAGE_BYTES = (HEAD_BLOCKS + GAP_BLOCKS + TAIL_BLOCKS) * BLOCK_SIZE;
+// NOLINTEND(readability-magic-numbers)
 
 // Printed whenever a block write, the final flush or the close of the
 // output fails: the image on disk is then incomplete.
