@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 #include "output_name.h"
+#include "platform.h"
 #include "widen.h"
 
 namespace {
@@ -32,6 +33,25 @@ void say(const char* message)
     static_cast<void>(std::fputs(message, stdout));
 }
 
+// A message that names a file: the name is printed between two fixed
+// texts, never as a format.
+struct NamingMessage {
+    const char* before;
+    const char* after;
+};
+
+constexpr NamingMessage CANNOT_OPEN_SOURCE{"Cannot open source file ", ".\n"};
+constexpr NamingMessage NAME_TOO_SHORT{"Source file name ",
+                                       " is too short; give an output file name.\n"};
+constexpr NamingMessage CANNOT_CREATE_OUTPUT{"Cannot open desternation file ", ".\n"};
+
+void say_with_name(const NamingMessage& message, const native_char* name)
+{
+    say(message.before);
+    put_name(name);
+    say(message.after);
+}
+
 // Closing a stream that was only read cannot lose data.
 void close_source(std::FILE* source)
 {
@@ -45,17 +65,6 @@ void print_usage()
         "romstretcher <input.bin> <output.bin>\n");
 }
 
-// The output is created exclusively (O_CREAT|O_EXCL): a name that exists in
-// any form, an unreadable file, a directory, a device or a symbolic link even
-// when dangling, fails with EEXIST and is left exactly as it was. Testing the
-// name first and creating it afterwards would race with any other process
-// creating the same name, and would empty a file that is writable but not
-// readable.
-std::FILE* create_output(const char* name)
-{
-    return std::fopen(name, "wbx");
-}
-
 // Every byte of the image has reached the file only when no write failed and
 // the close, which flushes the last buffered bytes, succeeded too.
 bool close_output(std::FILE* output)
@@ -65,29 +74,26 @@ bool close_output(std::FILE* output)
     return written && closed;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, native_char* argv[])
 {
     if (argc < 2) {
         print_usage();
         return EXIT_FAILURE;
     }
 
-    const char* source_name = argv[1];
-    std::FILE* source = std::fopen(source_name, "rb");
+    const native_char* source_name = argv[1];
+    std::FILE* source = open_source(source_name);
     if (!source) {
-        static_cast<void>(std::printf("Cannot open source file %s.\n", source_name));
+        say_with_name(CANNOT_OPEN_SOURCE, source_name);
         return EXIT_FAILURE;
     }
     use_stream_buffer(source, source_stream_buffer);
 
-    OwnedName derived_name;
-    const char* output_name = argc > 2 ? argv[2] : nullptr;
+    OwnedName<native_char> derived_name;
+    const native_char* output_name = argc > 2 ? argv[2] : nullptr;
     if (!output_name) {
-        if (std::strlen(source_name) < EXTENSION_LENGTH) {
-            static_cast<void>(std::printf(
-                "Source file name %s is too short; give an output file name.\n", source_name));
+        if (std::char_traits<native_char>::length(source_name) < EXTENSION_LENGTH) {
+            say_with_name(NAME_TOO_SHORT, source_name);
             close_source(source);
             return EXIT_FAILURE;
         }
@@ -105,7 +111,7 @@ int main(int argc, char* argv[])
         if (errno == EEXIST)
             say("Desternation file already exist.\n");
         else
-            static_cast<void>(std::printf("Cannot open desternation file %s.\n", output_name));
+            say_with_name(CANNOT_CREATE_OUTPUT, output_name);
         close_source(source);
         return EXIT_FAILURE;
     }
@@ -119,4 +125,15 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t* argv[])
+#else
+int main(int argc, char* argv[])
+#endif
+{
+    return run(argc, argv);
 }

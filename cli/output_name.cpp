@@ -1,21 +1,28 @@
 #include "output_name.h"
 
-#include <cstring>
+#include <string>
 
-OwnedName derive_output_name(const char* source_name)
+template <class Char>
+OwnedName<Char> derive_output_name(const Char* source_name)
 {
-    const std::size_t length = std::strlen(source_name);
+    using traits = std::char_traits<Char>;
+    const std::size_t length = traits::length(source_name);
     const std::size_t stem_length = length - EXTENSION_LENGTH;
     const std::size_t mark_length = sizeof SIZE_MARK - 1;
 
-    OwnedName name(static_cast<char*>(std::malloc(length + mark_length + 1)));
+    OwnedName<Char> name(
+        static_cast<Char*>(std::malloc((length + mark_length + 1) * sizeof(Char))));
     if (!name)
         return name;
-    // The name is handled as bytes: no dot is searched for, and a directory
-    // part passes through unchanged.
-    std::memcpy(name.get(), source_name, stem_length);
-    std::memcpy(name.get() + stem_length, SIZE_MARK, mark_length);
-    std::memcpy(name.get() + stem_length + mark_length, source_name + stem_length,
-                EXTENSION_LENGTH + 1);
+    // The name is handled as code units: no dot is searched for, and a
+    // directory part passes through unchanged.
+    Char* const mark = name.get() + stem_length;
+    traits::copy(name.get(), source_name, stem_length);
+    for (std::size_t i = 0; i < mark_length; ++i)
+        mark[i] = static_cast<Char>(SIZE_MARK[i]);
+    traits::copy(mark + mark_length, source_name + stem_length, EXTENSION_LENGTH + 1);
     return name;
 }
+
+template OwnedName<char> derive_output_name(const char*);
+template OwnedName<wchar_t> derive_output_name(const wchar_t*);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-// The last this many bytes of a source name are taken as its extension.
+// The last this many characters of a source name are taken as its extension.
 constexpr std::size_t EXTENSION_LENGTH = 4;
 
 // Inserted before the extension: the output's size, 16 MiB, in megabits.
@@ -14,12 +14,19 @@ inline constexpr char SIZE_MARK[] = "_128";
 // Releases a derived name with std::free. The tool allocates nothing else, so
 // plain malloc keeps it free of the C++ runtime's allocator.
 struct FreeName {
-    void operator()(char* name) const { std::free(name); }
+    void operator()(void* name) const { std::free(name); }
 };
-using OwnedName = std::unique_ptr<char, FreeName>;
+template <class Char>
+using OwnedName = std::unique_ptr<Char, FreeName>;
 
 // Returns source_name with SIZE_MARK inserted before its last
-// EXTENSION_LENGTH bytes, whatever they hold (board.bin gives board_128.bin,
-// image gives i_128mage), or null when memory cannot be had. source_name must
-// be at least EXTENSION_LENGTH bytes long.
-OwnedName derive_output_name(const char* source_name);
+// EXTENSION_LENGTH code units, whatever they hold (board.bin gives
+// board_128.bin, image gives i_128mage), or null when memory cannot be had.
+// Char is char for names as bytes and wchar_t for the UTF-16 names of
+// Windows; for an ASCII name both give the same result. source_name must be
+// at least EXTENSION_LENGTH code units long.
+template <class Char>
+OwnedName<Char> derive_output_name(const Char* source_name);
+
+extern template OwnedName<char> derive_output_name(const char*);
+extern template OwnedName<wchar_t> derive_output_name(const wchar_t*);

@@ -69,7 +69,7 @@ TEST_P(Layout, WritesTheImageOrItsWholeBlocksBeforeTheShortRead)
     const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
 
     EXPECT_EQ(result.status, row.status);
-    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.out, as_printed(row.out));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(read_file(dir.path() / "src.bin"), source);
     expect_image_prefix(dir.path() / "out.bin", source, row.image_size);
@@ -102,6 +102,24 @@ TEST(Layout, BoundaryBytes)
     EXPECT_NE(source[0x3EFFFF], source[0x3FFFFF]);
 }
 
+// Bytes that text streams would change (CR, LF, and 0x1A, which ends a text
+// file on Windows) pass unchanged.
+TEST(Layout, TextControlBytesPassUnchanged)
+{
+    TempDir dir;
+    std::string source;
+    while (source.size() < SOURCE_SIZE)
+        source += "\r\n\x1a\n\r\r\x1a";
+    source.resize(SOURCE_SIZE);
+    write_file(dir.path() / "src.bin", source);
+
+    const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    expect_image_prefix(dir.path() / "out.bin", source, IMAGE_SIZE);
+}
+
 // --- Arguments, names and refusals -----------------------------------------
 
 enum class Kind { File, Directory, Symlink };
@@ -130,7 +148,12 @@ struct RunCase {
     // Files the run must create, with the image prefix each must hold.
     std::vector<Made> made;
     bool unprivileged = false;
+    // Why the row cannot apply to the Windows build, when it cannot.
+    const char* posix_only = nullptr;
 };
+
+const char NO_SYMLINKS[] = "symbolic links are POSIX file system objects";
+const char NO_USERS[] = "needs an unprivileged POSIX user";
 
 void create(const fs::path& dir, const Entry& entry)
 {
@@ -171,6 +194,8 @@ class Run : public testing::TestWithParam<RunCase> {};
 TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
 {
     const RunCase& row = GetParam();
+    if (row.posix_only && tool_runs_on_windows())
+        GTEST_SKIP() << row.posix_only;
     TempDir dir;
     for (const Entry& entry : row.existing)
         create(dir.path(), entry);
@@ -182,7 +207,7 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
 
     const RunResult result = run_tool(dir.path(), row.args, {row.unprivileged, -1});
 
-    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.out, as_printed(row.out));
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.err, "");
     if (row.source) {
@@ -208,6 +233,8 @@ const std::vector<RunCase> RUN_CASES = {
      {{"board_128.bin", IMAGE_SIZE}}},
     {"DerivedNameWithoutExtension", {"image"}, "image", {}, "", 0,
      {{"i_128mage", IMAGE_SIZE}}},
+    {"DerivedNameOutsideTheAnsiCodePage", {"\u0434\u0430\u043c\u043f.bin"}, "\u0434\u0430\u043c\u043f.bin", {}, "", 0,
+     {{"\u0434\u0430\u043c\u043f_128.bin", IMAGE_SIZE}}},
     {"DerivedNameKeepsDirectory", {"images/board.rom"}, "images/board.rom",
      {{"images", Kind::Directory}}, "", 0, {{"images/board_128.rom", IMAGE_SIZE}}},
     {"ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"}, "src.bin",
@@ -216,21 +243,23 @@ const std::vector<RunCase> RUN_CASES = {
      {}},
     {"MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"}, nullptr,
      {{"out.bin"}}, "Cannot open source file missing.bin.\n", 1, {}},
+    {"MissingSourceNamePrintedAsTyped", {"\u0434\u0430\u043c\u043f.bin"}, nullptr, {},
+     "Cannot open source file \u0434\u0430\u043c\u043f.bin.\n", 1, {}},
     {"NamePrintedLiterally", {"%s%n%x.bin", "out.bin"}, nullptr, {},
      "Cannot open source file %s%n%x.bin.\n", 1, {}},
     {"SourceUnreadable", {"src", "out.bin"}, nullptr, {{"src", Kind::Directory}}, READ_ERROR, 1,
-     {{"out.bin", 0}}},
+     {{"out.bin", 0}}, false, "Windows cannot open a directory as a file, so the source open fails"},
     {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, REFUSAL, 1, {}},
     {"OutputExists", {"src.bin", "out.bin"}, "src.bin", {{"out.bin"}}, REFUSAL, 1, {}},
     {"DerivedOutputExists", {"board.bin"}, "board.bin", {{"board_128.bin"}}, REFUSAL, 1, {}},
     {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, REFUSAL,
      1, {}},
     {"OutputIsADanglingSymlink", {"src.bin", "out.bin"}, "src.bin",
-     {{"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}},
+     {{"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}, false, NO_SYMLINKS},
     {"OutputIsASymlinkToAFile", {"src.bin", "out.bin"}, "src.bin",
-     {{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}},
+     {{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}, false, NO_SYMLINKS},
     {"OutputWritableButNotReadable", {"src.bin", "out.bin"}, "src.bin",
-     {{"out.bin", Kind::File, "old contents", 0222}}, REFUSAL, 1, {}, true},
+     {{"out.bin", Kind::File, "old contents", 0222}}, REFUSAL, 1, {}, true, NO_USERS},
     {"OutputDirectoryMissing", {"src.bin", "nodir/out.bin"}, "src.bin", {},
      "Cannot open desternation file nodir/out.bin.\n", 1, {}},
     {"SourceNameTooShortToDerive", {"ab"}, "ab", {},
@@ -262,7 +291,7 @@ TEST(Concurrent, ExactlyOneRunCreatesTheOutput)
             EXPECT_EQ(result.out, "");
         } else {
             EXPECT_EQ(result.status, 1);
-            EXPECT_EQ(result.out, REFUSAL);
+            EXPECT_EQ(result.out, as_printed(REFUSAL));
         }
     }
     EXPECT_EQ(succeeded, 1);
@@ -283,13 +312,15 @@ class FileSizeLimit : public testing::TestWithParam<LimitCase> {};
 TEST_P(FileSizeLimit, FailedWriteIsReported)
 {
     const LimitCase& row = GetParam();
+    if (tool_runs_on_windows())
+        GTEST_SKIP() << "a file size limit is a POSIX resource limit";
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());
 
     const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"}, {false, row.limit});
 
     EXPECT_EQ(result.status, row.status);
-    EXPECT_EQ(result.out, row.out);
+    EXPECT_EQ(result.out, as_printed(row.out));
     EXPECT_EQ(result.err, "");
     const std::string written = read_file(dir.path() / "out.bin");
     EXPECT_LE(written.size(), static_cast<std::size_t>(row.limit));

@@ -31,4 +31,27 @@ INSTANTIATE_TEST_SUITE_P(Rule, OutputName,
                                          NameCase{"\xd0\xb4\xd0\xb0\xd0\xbc\xd0\xbf.bin",
                                                   "\xd0\xb4\xd0\xb0\xd0\xbc\xd0\xbf_128.bin"}));
 
+struct WideNameCase {
+    const wchar_t* source;
+    const wchar_t* output;
+};
+
+class WideOutputName : public testing::TestWithParam<WideNameCase> {};
+
+// Windows names are UTF-16 code units; an ASCII name derives as its bytes do.
+TEST_P(WideOutputName, FollowsTheSameRuleOnCodeUnits)
+{
+    const auto name = derive_output_name(GetParam().source);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(std::wstring(name.get()) == GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, WideOutputName,
+                         testing::Values(WideNameCase{L"board.bin", L"board_128.bin"},
+                                         WideNameCase{L"images\\board.rom",
+                                                      L"images\\board_128.rom"},
+                                         WideNameCase{L"image", L"i_128mage"},
+                                         WideNameCase{L"\u0434\u0430\u043c\u043f.bin",
+                                                      L"\u0434\u0430\u043c\u043f_128.bin"}));
+
 }  // namespace

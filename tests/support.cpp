@@ -187,10 +187,37 @@ RunResult wait_tool(Running& running)
     return result;
 }
 
+bool tool_runs_on_windows()
+{
+    return *ROMSTRETCHER_LAUNCHER != '\0';
+}
+
+std::string as_printed(const std::string& text)
+{
+    if (!tool_runs_on_windows())
+        return text;
+    std::string printed;
+    for (const char c : text) {
+        if (c == '\n')
+            printed += '\r';
+        printed += c;
+    }
+    return printed;
+}
+
 Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options)
 {
-    return start_program(dir, ROMSTRETCHER_BINARY, args, options);
+    if (!tool_runs_on_windows())
+        return start_program(dir, ROMSTRETCHER_BINARY, args, options);
+    // wine quiet, in the prefix prepared for the tests, and turning the
+    // UTF-8 arguments into the UTF-16 that the program receives.
+    setenv("WINEPREFIX", ROMSTRETCHER_WINE_PREFIX, 1);
+    setenv("WINEDEBUG", "-all", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::vector<std::string> launched{ROMSTRETCHER_BINARY};
+    launched.insert(launched.end(), args.begin(), args.end());
+    return start_program(dir, ROMSTRETCHER_LAUNCHER, launched, options);
 }
 
 RunResult run_program(const fs::path& dir, const std::string& program,
@@ -203,7 +230,8 @@ RunResult run_program(const fs::path& dir, const std::string& program,
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options)
 {
-    return run_program(dir, ROMSTRETCHER_BINARY, args, options);
+    Running running = start_tool(dir, args, options);
+    return wait_tool(running);
 }
 
 std::string find_program(const std::string& name)

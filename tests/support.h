@@ -74,6 +74,13 @@ RunResult run_program(const fs::path& dir, const std::string& program,
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options = {});
 
+// Whether the tool under test is the Windows build, run under wine.
+bool tool_runs_on_windows();
+
+// `text` as the tool under test prints it: standard output is a text stream,
+// so on Windows each line ends in CR LF.
+std::string as_printed(const std::string& text);
+
 // The path of an executable `name` on PATH or in the system folders, or ""
 // when there is none.
 std::string find_program(const std::string& name);
