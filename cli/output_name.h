@@ -11,8 +11,8 @@ constexpr std::size_t EXTENSION_LENGTH = 4;
 // Inserted before the extension: the output's size, 16 MiB, in megabits.
 inline constexpr char SIZE_MARK[] = "_128";
 
-// Releases a derived name with std::free. The tool allocates nothing else, so
-// plain malloc keeps it free of the C++ runtime's allocator.
+// Releases a derived name with std::free: plain malloc keeps the tool free of
+// the C++ runtime's allocator.
 struct FreeName {
     void operator()(void* name) const { std::free(name); }
 };

@@ -284,7 +284,7 @@ TEST(Concurrent, ExactlyOneRunCreatesTheOutput)
         runs.push_back(start_tool(dir.path(), {"src.bin", "out.bin"}));
     int succeeded = 0;
     for (Running& running : runs) {
-        const RunResult result = wait_tool(running);
+        const RunResult result = wait_program(running);
         EXPECT_EQ(result.err, "");
         if (result.status == 0) {
             ++succeeded;

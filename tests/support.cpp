@@ -168,7 +168,7 @@ Running start_program(const fs::path& dir, const std::string& program,
     return Running{pid, out_pipe[0], err_pipe[0]};
 }
 
-RunResult wait_tool(Running& running)
+RunResult wait_program(Running& running)
 {
     RunResult result;
     // The tool prints at most a few lines, far less than a pipe holds, so
@@ -224,14 +224,14 @@ RunResult run_program(const fs::path& dir, const std::string& program,
                       const std::vector<std::string>& args, const RunOptions& options)
 {
     Running running = start_program(dir, program, args, options);
-    return wait_tool(running);
+    return wait_program(running);
 }
 
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options)
 {
     Running running = start_tool(dir, args, options);
-    return wait_tool(running);
+    return wait_program(running);
 }
 
 std::string find_program(const std::string& name)

@@ -65,10 +65,10 @@ struct Running {
 // Starts `program` (a path) in `dir` with `args` after the program name.
 Running start_program(const fs::path& dir, const std::string& program,
                       const std::vector<std::string>& args, const RunOptions& options = {});
-// Starts the built tool the same way.
+// Starts the tool under test the same way (under its launcher, if any).
 Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options = {});
-RunResult wait_tool(Running& running);
+RunResult wait_program(Running& running);
 RunResult run_program(const fs::path& dir, const std::string& program,
                       const std::vector<std::string>& args, const RunOptions& options = {});
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
