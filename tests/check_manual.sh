@@ -1,15 +1,15 @@
 #!/bin/sh
 # Fails on any warning groff gives for the manual page; skipped without groff.
+# The page is read from standard input so that groff's warnings are about
+# the page, not about the bytes of the folder it lies in.
 # usage: check_manual.sh PAGE
 command -v groff >/dev/null 2>&1 || { echo "groff is not installed"; exit 77; }
-warnings=$(groff -t -man -ww -z "$1" 2>&1) || { printf '%s\n' "$warnings"; exit 1; }
-if [ -n "$warnings" ]; then
-  printf '%s\n' "$warnings"
-  exit 1
-fi
-warnings=$(groff -man -ww -z "$1" 2>&1) || { printf '%s\n' "$warnings"; exit 1; }
-if [ -n "$warnings" ]; then
-  printf '%s\n' "$warnings"
-  exit 1
-fi
+for preprocess in -t ""; do
+  # shellcheck disable=SC2086
+  warnings=$(groff $preprocess -man -ww -z <"$1" 2>&1) || { printf '%s\n' "$warnings"; exit 1; }
+  if [ -n "$warnings" ]; then
+    printf '%s\n' "$warnings"
+    exit 1
+  fi
+done
 echo "no warnings"

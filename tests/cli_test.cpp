@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ std::string title_of(const testing::TestParamInfo<Row>& row)
     return row.param.title;
 }
 
+// A failing row names itself by its title rather than by its bytes.
+template <class Row>
+void print_title(const Row& row, std::ostream* os)
+{
+    *os << row.title;
+}
+
 const std::string& full_source()
 {
     static const std::string source = patterned_source(SOURCE_SIZE);
@@ -56,6 +64,11 @@ struct LayoutCase {
     const char* out;
     std::size_t image_size;
 };
+
+void PrintTo(const LayoutCase& row, std::ostream* os)
+{
+    print_title(row, os);
+}
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 
@@ -171,13 +184,26 @@ void create(const fs::path& dir, const Entry& entry)
     }
 }
 
+// Reads a file as its owner may, also one whose mode denies the owner
+// reading, and leaves its mode as it was.
+std::string read_file_as_owner(const fs::path& path)
+{
+    const fs::perms mode = fs::status(path).permissions();
+    if ((mode & fs::perms::owner_read) != fs::perms::none)
+        return read_file(path);
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+    std::string bytes = read_file(path);
+    fs::permissions(path, mode);
+    return bytes;
+}
+
 void expect_unchanged(const fs::path& dir, const Entry& entry)
 {
     const fs::path path = dir / entry.name;
     switch (entry.kind) {
     case Kind::File:
-        EXPECT_EQ(read_file(path), entry.content) << entry.name;
         EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(entry.mode)) << entry.name;
+        EXPECT_EQ(read_file_as_owner(path), entry.content) << entry.name;
         break;
     case Kind::Directory:
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << entry.name;
@@ -187,6 +213,11 @@ void expect_unchanged(const fs::path& dir, const Entry& entry)
         EXPECT_EQ(fs::read_symlink(path), entry.content) << entry.name;
         break;
     }
+}
+
+void PrintTo(const RunCase& row, std::ostream* os)
+{
+    print_title(row, os);
 }
 
 class Run : public testing::TestWithParam<RunCase> {};
@@ -201,8 +232,12 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
         create(dir.path(), entry);
     if (row.source)
         write_file(dir.path() / row.source, full_source());
-    if (row.unprivileged)
+    if (row.unprivileged) {
+        if (!can_run_unprivileged())
+            GTEST_SKIP() << "root here cannot become the user nobody";
+        copy_tool_into(dir.path());
         fs::permissions(dir.path(), fs::perms::all);
+    }
     const std::vector<std::string> before = list_tree(dir.path());
 
     const RunResult result = run_tool(dir.path(), row.args, {row.unprivileged, -1});
@@ -304,6 +339,11 @@ struct LimitCase {
     int status;
     const char* out;
 };
+
+void PrintTo(const LimitCase& row, std::ostream* os)
+{
+    print_title(row, os);
+}
 
 class FileSizeLimit : public testing::TestWithParam<LimitCase> {};
 

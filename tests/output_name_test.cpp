@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "output_name.h"
@@ -10,6 +11,11 @@ struct NameCase {
     const char* source;
     const char* output;
 };
+
+void PrintTo(const NameCase& row, std::ostream* os)
+{
+    *os << row.source;
+}
 
 class OutputName : public testing::TestWithParam<NameCase> {};
 
@@ -35,6 +41,11 @@ struct WideNameCase {
     const wchar_t* source;
     const wchar_t* output;
 };
+
+void PrintTo(const WideNameCase& row, std::ostream* os)
+{
+    *os << testing::PrintToString(row.source);
+}
 
 class WideOutputName : public testing::TestWithParam<WideNameCase> {};
 

@@ -48,6 +48,28 @@ std::string read_fd(int fd)
     return bytes;
 }
 
+// The raw wait status of the child pid, once it has ended.
+int wait_status(pid_t pid)
+{
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            fail("waitpid");
+    }
+    return status;
+}
+
+bool running_as_root()
+{
+    return geteuid() == 0;
+}
+
+// Runs in a forked child only.
+bool become_nobody()
+{
+    return setgroups(0, nullptr) == 0 && setgid(NOBODY_GID) == 0 && setuid(NOBODY_UID) == 0;
+}
+
 // Runs in the forked child only: nothing but async-signal-safe calls.
 [[noreturn]] void become_program(const char* dir, char* const argv[], const RunOptions& options,
                                  int out_fd, int err_fd)
@@ -62,10 +84,8 @@ std::string read_fd(int fd)
         if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(SETUP_FAILED);
     }
-    if (options.unprivileged && geteuid() == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(NOBODY_GID) != 0 || setuid(NOBODY_UID) != 0)
-            _exit(SETUP_FAILED);
-    }
+    if (options.unprivileged && running_as_root() && !become_nobody())
+        _exit(SETUP_FAILED);
     execv(argv[0], argv);
     _exit(SETUP_FAILED);
 }
@@ -175,16 +195,33 @@ RunResult wait_program(Running& running)
     // reading one pipe to its end before the other cannot stall it.
     result.out = read_fd(running.out_fd);
     result.err = read_fd(running.err_fd);
-    int status = 0;
-    while (waitpid(running.pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            fail("waitpid");
-    }
+    const int status = wait_status(running.pid);
     if (WIFEXITED(status))
         result.status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         result.status = 128 + WTERMSIG(status);
     return result;
+}
+
+void copy_tool_into(const fs::path& dir)
+{
+    const fs::path copy = dir / fs::path(ROMSTRETCHER_BINARY).filename();
+    fs::copy_file(ROMSTRETCHER_BINARY, copy);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+}
+
+bool can_run_unprivileged()
+{
+    if (!running_as_root())
+        return true;
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0)
+        _exit(become_nobody() ? 0 : 1);
+    const int status = wait_status(pid);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool tool_runs_on_windows()
@@ -208,14 +245,20 @@ std::string as_printed(const std::string& text)
 Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options)
 {
+    // Relative to the run's folder, which the child enters before it gives
+    // up root, so no parent folder needs to be searchable by nobody.
+    const std::string tool =
+        options.unprivileged
+            ? (fs::path(".") / fs::path(ROMSTRETCHER_BINARY).filename()).string()
+            : ROMSTRETCHER_BINARY;
     if (!tool_runs_on_windows())
-        return start_program(dir, ROMSTRETCHER_BINARY, args, options);
+        return start_program(dir, tool, args, options);
     // wine quiet, in the prefix prepared for the tests, and turning the
     // UTF-8 arguments into the UTF-16 that the program receives.
     setenv("WINEPREFIX", ROMSTRETCHER_WINE_PREFIX, 1);
     setenv("WINEDEBUG", "-all", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<std::string> launched{ROMSTRETCHER_BINARY};
+    std::vector<std::string> launched{tool};
     launched.insert(launched.end(), args.begin(), args.end());
     return start_program(dir, ROMSTRETCHER_LAUNCHER, launched, options);
 }

@@ -42,7 +42,10 @@ std::string expected_image(const std::string& source, std::size_t length);
 std::vector<std::string> list_tree(const fs::path& dir);
 
 struct RunOptions {
-    // Run as an unprivileged user (nobody) when the tests run as root.
+    // Run the copy that copy_tool_into placed in the run's folder, as nobody
+    // when the tests run as root, so that the tool has no power over files
+    // beyond their modes. Run from the folder itself, the copy is within
+    // nobody's reach wherever the build tree and the folder's parents are.
     bool unprivileged = false;
     // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored so that writes beyond it
     // fail with EFBIG instead of killing the process; negative for none.
@@ -73,6 +76,13 @@ RunResult run_program(const fs::path& dir, const std::string& program,
                       const std::vector<std::string>& args, const RunOptions& options = {});
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options = {});
+
+// Copies the tool under test into dir, for runs with RunOptions::unprivileged.
+void copy_tool_into(const fs::path& dir);
+
+// Whether a run with RunOptions::unprivileged can take place here: always
+// for a user who is not root; for root, when it can become nobody.
+bool can_run_unprivileged();
 
 // Whether the tool under test is the Windows build, run under wine.
 bool tool_runs_on_windows();

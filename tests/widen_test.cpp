@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "support.h"
@@ -77,6 +78,11 @@ struct ShortSource {
     long block_count;
     std::size_t output_bytes;
 };
+
+void PrintTo(const ShortSource& row, std::ostream* os)
+{
+    *os << row.block_count << " blocks from " << row.source_bytes << " bytes";
+}
 
 class CopyBlocksShort : public testing::TestWithParam<ShortSource> {};
 
