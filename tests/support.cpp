@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "tool_under_test.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
@@ -205,8 +207,8 @@ RunResult wait_program(Running& running)
 
 void copy_tool_into(const fs::path& dir)
 {
-    const fs::path copy = dir / fs::path(ROMSTRETCHER_BINARY).filename();
-    fs::copy_file(ROMSTRETCHER_BINARY, copy);
+    const fs::path copy = dir / fs::path(generated::TOOL_PATH).filename();
+    fs::copy_file(generated::TOOL_PATH, copy);
     fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
 }
@@ -226,7 +228,7 @@ bool can_run_unprivileged()
 
 bool tool_runs_on_windows()
 {
-    return *ROMSTRETCHER_LAUNCHER != '\0';
+    return generated::TOOL_RUNS_ON_WINDOWS;
 }
 
 std::string as_printed(const std::string& text)
@@ -249,18 +251,22 @@ Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
     // up root, so no parent folder needs to be searchable by nobody.
     const std::string tool =
         options.unprivileged
-            ? (fs::path(".") / fs::path(ROMSTRETCHER_BINARY).filename()).string()
-            : ROMSTRETCHER_BINARY;
-    if (!tool_runs_on_windows())
+            ? (fs::path(".") / fs::path(generated::TOOL_PATH).filename()).string()
+            : generated::TOOL_PATH;
+    if (tool_runs_on_windows()) {
+        // wine quiet, in the prefix prepared for the tests, and turning the
+        // UTF-8 arguments into the UTF-16 that the program receives.
+        setenv("WINEPREFIX", generated::WINE_PREFIX, 1);
+        setenv("WINEDEBUG", "-all", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    const char* const* launcher = generated::TOOL_LAUNCHER;
+    if (!*launcher)
         return start_program(dir, tool, args, options);
-    // wine quiet, in the prefix prepared for the tests, and turning the
-    // UTF-8 arguments into the UTF-16 that the program receives.
-    setenv("WINEPREFIX", ROMSTRETCHER_WINE_PREFIX, 1);
-    setenv("WINEDEBUG", "-all", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    std::vector<std::string> launched{tool};
+    std::vector<std::string> launched(launcher + 1, std::end(generated::TOOL_LAUNCHER) - 1);
+    launched.push_back(tool);
     launched.insert(launched.end(), args.begin(), args.end());
-    return start_program(dir, ROMSTRETCHER_LAUNCHER, launched, options);
+    return start_program(dir, *launcher, launched, options);
 }
 
 RunResult run_program(const fs::path& dir, const std::string& program,
