@@ -14,8 +14,6 @@ if(ROMSTRETCHER_SANITIZE)
   target_link_options(project_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
-add_library(project_flags INTERFACE)
-target_link_libraries(project_flags INTERFACE project_warnings project_sanitizers)
 
 # The tool's own code throws nothing and catches nothing: every failure is
 # reported where it is found and ends the process. Built without exception
@@ -25,3 +23,32 @@ add_library(no_cxx_runtime INTERFACE)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(no_cxx_runtime INTERFACE -fno-exceptions -fno-rtti)
 endif()
+
+# Hardening as Debian gives its packages (dpkg-buildflags, hardening=+all),
+# for everything built here, so that the libraries linked into the tool are
+# position-independent too. The position-independent link itself is chosen
+# with ROMSTRETCHER_LINK. _FORTIFY_SOURCE works only when optimising, and
+# the sanitizers replace the checked functions it calls, so sanitized and
+# Debug builds go without it.
+add_library(project_hardening INTERFACE)
+if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(project_hardening INTERFACE
+    -fPIE -fstack-protector-strong -fstack-clash-protection
+    $<$<AND:$<NOT:$<BOOL:${ROMSTRETCHER_SANITIZE}>>,$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    target_compile_options(project_hardening INTERFACE -fcf-protection)
+  endif()
+  target_link_options(project_hardening INTERFACE
+    LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+endif()
+
+# Nothing of where the tree was built ends up in what is built from it.
+add_library(project_reproducible INTERFACE)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  target_compile_options(project_reproducible INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()
+
+add_library(project_flags INTERFACE)
+target_link_libraries(project_flags INTERFACE
+  project_warnings project_sanitizers project_hardening project_reproducible)

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Fails when the built executable has lost a hardening property.
+# usage: check_hardening.sh elf EXECUTABLE MACHINE   (MACHINE as readelf -h names it)
+#        check_hardening.sh pe EXECUTABLE
+set -u
+kind=$1
+file=$2
+status=0
+has() {
+  # $1: what is checked, $2: an extended regular expression, $3: the text
+  if printf '%s\n' "$3" | grep -Eq "$2"; then
+    echo "ok: $1"
+  else
+    echo "MISSING: $1"
+    status=1
+  fi
+}
+
+case $kind in
+elf)
+  machine=$3
+  header=$(readelf -hW "$file") || exit 1
+  dynamic=$(readelf -dW "$file") || exit 1
+  segments=$(readelf -lW "$file") || exit 1
+  has "machine $machine" "Machine: +$machine\$" "$header"
+  has "position-independent (ELF type DYN)" 'Type: +DYN ' "$header"
+  has "PIE flag" '\(FLAGS_1\).*Flags:.* PIE' "$dynamic"
+  has "immediate binding (BIND_NOW)" '\(FLAGS\).*BIND_NOW' "$dynamic"
+  has "read-only relocations (GNU_RELRO)" '^ *GNU_RELRO ' "$segments"
+  has "non-executable stack (GNU_STACK without E)" '^ *GNU_STACK( +[^ ]+){5} +RW +' "$segments"
+  if [ "$machine" = ARM ]; then
+    has "hard-float ABI" 'Flags:.*hard-float ABI' "$header"
+  fi
+  ;;
+pe)
+  objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump) || exit 1
+  headers=$(TZ=UTC "$objdump" -p "$file") || exit 1
+  has "ASLR (DYNAMIC_BASE)" '^[[:space:]]+DYNAMIC_BASE' "$headers"
+  has "64-bit ASLR (HIGH_ENTROPY_VA)" '^[[:space:]]+HIGH_ENTROPY_VA' "$headers"
+  has "DEP (NX_COMPAT)" '^[[:space:]]+NX_COMPAT' "$headers"
+  has "no link time in the header" '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970' "$headers"
+  ;;
+*)
+  echo "unknown kind $kind"
+  exit 2
+  ;;
+esac
+exit $status
