@@ -14,7 +14,6 @@ if(ROMSTRETCHER_SANITIZE)
   target_link_options(project_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
-
 # The tool's own code throws nothing and catches nothing: every failure is
 # reported where it is found and ends the process. Built without exception
 # tables it references nothing of the C++ runtime library, so the executable
