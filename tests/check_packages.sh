@@ -68,9 +68,9 @@ expected_contents="./
 for architecture in amd64 arm64 armhf; do
   deb=$packages/romstretcher_${version}_$architecture.deb
   echo "== $deb"
-  lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' ||
-    true
-  lintian --fail-on error,warning "$deb" >/dev/null 2>&1 || fail "lintian on $deb"
+  if report=$(lintian --fail-on error,warning "$deb" 2>&1); then lintian_ok=1; else lintian_ok=0; fi
+  printf '%s\n' "$report" | grep -v -e 'running with root privileges' -e '^$' || true
+  [ "$lintian_ok" -eq 1 ] || fail "lintian on $deb"
   dpkg-deb -c "$deb"
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^./usr/share/lintian' || true)
   [ "$contents" = "$expected_contents" ] || fail "$deb holds other files"
