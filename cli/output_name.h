@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-// The last this many characters of a source name are taken as its extension.
+// The last this many code units of a source name are taken as its
+// extension: bytes on POSIX, UTF-16 code units on Windows.
 constexpr std::size_t EXTENSION_LENGTH = 4;
 
 // Inserted before the extension: the output's size, 16 MiB, in megabits.
@@ -21,10 +22,10 @@ using OwnedName = std::unique_ptr<Char, FreeName>;
 
 // Returns source_name with SIZE_MARK inserted before its last
 // EXTENSION_LENGTH code units, whatever they hold (board.bin gives
-// board_128.bin, image gives i_128mage), or null when memory cannot be had.
-// Char is char for names as bytes and wchar_t for the UTF-16 names of
-// Windows; for an ASCII name both give the same result. source_name must be
-// at least EXTENSION_LENGTH code units long.
+// board_128.bin, image gives i_128mage), or null when source_name is shorter
+// than EXTENSION_LENGTH or memory cannot be had. Char is char for names as
+// bytes and wchar_t for the UTF-16 names of Windows; for an ASCII name both
+// give the same result.
 template <class Char>
 OwnedName<Char> derive_output_name(const Char* source_name);
 

@@ -39,6 +39,14 @@ void put_name(const native_char* name)
 
 #else
 
+#include <sys/types.h>
+
+#include <cstdint>
+
+// Without 64-bit file offsets a 32-bit build cannot open a source of 2 GiB
+// or more, although only its first 4 MiB are read.
+static_assert(sizeof(off_t) >= sizeof(std::int64_t), "build with -D_FILE_OFFSET_BITS=64");
+
 std::FILE* open_source(const native_char* name)
 {
     return std::fopen(name, "rb");

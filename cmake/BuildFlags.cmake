@@ -34,11 +34,19 @@ if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(project_hardening INTERFACE
     -fPIE -fstack-protector-strong -fstack-clash-protection
     $<$<AND:$<NOT:$<BOOL:${ROMSTRETCHER_SANITIZE}>>,$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
     target_compile_options(project_hardening INTERFACE -fcf-protection)
   endif()
   target_link_options(project_hardening INTERFACE
     LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+endif()
+
+# A 32-bit C library opens files of 2 GiB or more, a longer dump among them,
+# only with 64-bit file offsets; 64-bit ones have nothing else. The code that
+# opens files checks that this took effect.
+add_library(project_large_files INTERFACE)
+if(NOT WIN32)
+  target_compile_definitions(project_large_files INTERFACE _FILE_OFFSET_BITS=64)
 endif()
 
 # Nothing of where the tree was built ends up in what is built from it.
@@ -50,4 +58,5 @@ endif()
 
 add_library(project_flags INTERFACE)
 target_link_libraries(project_flags INTERFACE
-  project_warnings project_sanitizers project_hardening project_reproducible)
+  project_warnings project_sanitizers project_hardening project_large_files
+  project_reproducible)

@@ -1,7 +1,8 @@
 # Shared by the toolchain files for Debian's Linux cross compilers. The file
 # that includes this sets CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLET (the
 # compiler's prefix and the folder of the target's libraries under /usr) and
-# QEMU_USER (the qemu-user program that runs the target's executables).
+# QEMU_USER (the qemu-user program that runs the target's executables, unset
+# for a target that this machine runs natively).
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)
@@ -16,7 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Lets CMake and CTest run the built programs under qemu-user where it is
 # there; -L points it at the target's dynamic loader and libraries, which a
 # static build does not need and a dynamic one does.
-find_program(${QEMU_USER}_LAUNCHER NAMES ${QEMU_USER} NO_CMAKE_FIND_ROOT_PATH)
-if(${QEMU_USER}_LAUNCHER)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${${QEMU_USER}_LAUNCHER} -L /usr/${CROSS_TRIPLET})
+if(QEMU_USER)
+  find_program(${QEMU_USER}_LAUNCHER NAMES ${QEMU_USER} NO_CMAKE_FIND_ROOT_PATH)
+  if(${QEMU_USER}_LAUNCHER)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${${QEMU_USER}_LAUNCHER} -L /usr/${CROSS_TRIPLET})
+  endif()
 endif()

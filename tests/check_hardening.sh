@@ -1,7 +1,10 @@
 #!/bin/sh
 # Fails when the built executable has lost a hardening property.
-# usage: check_hardening.sh elf EXECUTABLE MACHINE   (MACHINE as readelf -h names it)
+# usage: check_hardening.sh elf EXECUTABLE OBJECT
 #        check_hardening.sh pe EXECUTABLE
+# OBJECT is an object file or archive compiled by the executable's toolchain:
+# the executable must be for the machine and ABI that the toolchain targets,
+# whatever processor this is.
 set -u
 kind=$1
 file=$2
@@ -18,7 +21,9 @@ has() {
 
 case $kind in
 elf)
-  machine=$3
+  reference=$(readelf -hW "$3") || exit 1
+  machine=$(printf '%s\n' "$reference" | sed -n 's/^ *Machine: *//p' | head -n 1)
+  [ -n "$machine" ] || { echo "no ELF machine in $3"; exit 1; }
   header=$(readelf -hW "$file") || exit 1
   dynamic=$(readelf -dW "$file") || exit 1
   segments=$(readelf -lW "$file") || exit 1
@@ -28,7 +33,7 @@ elf)
   has "immediate binding (BIND_NOW)" '\(FLAGS\).*BIND_NOW' "$dynamic"
   has "read-only relocations (GNU_RELRO)" '^ *GNU_RELRO ' "$segments"
   has "non-executable stack (GNU_STACK without E)" '^ *GNU_STACK( +[^ ]+){5} +RW +' "$segments"
-  if [ "$machine" = ARM ]; then
+  if printf '%s\n' "$reference" | grep -q 'Flags:.*hard-float ABI'; then
     has "hard-float ABI" 'Flags:.*hard-float ABI' "$header"
   fi
   ;;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -133,6 +134,28 @@ TEST(Layout, TextControlBytesPassUnchanged)
     expect_image_prefix(dir.path() / "out.bin", source, IMAGE_SIZE);
 }
 
+// Only the first 4 MiB are read, however long the source: one of more than
+// 4 GiB needs 64-bit file offsets even to be opened on a 32-bit system.
+TEST(Layout, SourceOverFourGibibytes)
+{
+    constexpr std::uintmax_t LONG_SOURCE_SIZE = (std::uintmax_t{4} << 30) + BLOCK;
+    TempDir dir;
+    const fs::path source = dir.path() / "big.bin";
+    write_file(source, full_source());
+    fs::resize_file(source, LONG_SOURCE_SIZE);
+    struct stat written {};
+    ASSERT_EQ(stat(source.c_str(), &written), 0);
+    if (static_cast<std::uintmax_t>(written.st_blocks) * 512 > 2 * SOURCE_SIZE)
+        GTEST_SKIP() << "the file system under " << dir.path() << " keeps no sparse files";
+
+    const RunResult result = run_tool(dir.path(), {"big.bin", "out.bin"});
+
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+}
+
 // --- Arguments, names and refusals -----------------------------------------
 
 enum class Kind { File, Directory, Symlink };
@@ -142,8 +165,16 @@ struct Entry {
     Kind kind = Kind::File;
     // File content, or the target of a symbolic link.
     const char* content = "old contents";
-    mode_t mode = 0644;
+    // Permissions of a file or directory; 0 for the usual ones.
+    mode_t mode = 0;
 };
+
+constexpr mode_t USUAL_FILE_MODE = 0644;
+
+mode_t file_mode(const Entry& entry)
+{
+    return entry.mode != 0 ? entry.mode : USUAL_FILE_MODE;
+}
 
 struct Made {
     const char* name;
@@ -173,10 +204,12 @@ void create(const fs::path& dir, const Entry& entry)
     const fs::path path = dir / entry.name;
     switch (entry.kind) {
     case Kind::File:
-        write_file(path, entry.content, entry.mode);
+        write_file(path, entry.content, file_mode(entry));
         break;
     case Kind::Directory:
         fs::create_directory(path);
+        if (entry.mode != 0)
+            fs::permissions(path, static_cast<fs::perms>(entry.mode));
         break;
     case Kind::Symlink:
         fs::create_symlink(entry.content, path);
@@ -202,7 +235,8 @@ void expect_unchanged(const fs::path& dir, const Entry& entry)
     const fs::path path = dir / entry.name;
     switch (entry.kind) {
     case Kind::File:
-        EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(entry.mode)) << entry.name;
+        EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(file_mode(entry)))
+            << entry.name;
         EXPECT_EQ(read_file_as_owner(path), entry.content) << entry.name;
         break;
     case Kind::Directory:
@@ -268,6 +302,7 @@ const std::vector<RunCase> RUN_CASES = {
      {{"board_128.bin", IMAGE_SIZE}}},
     {"DerivedNameWithoutExtension", {"image"}, "image", {}, "", 0,
      {{"i_128mage", IMAGE_SIZE}}},
+    {"DerivedNameOfFourCharacters", {"abcd"}, "abcd", {}, "", 0, {{"_128abcd", IMAGE_SIZE}}},
     {"DerivedNameOutsideTheAnsiCodePage", {"\u0434\u0430\u043c\u043f.bin"}, "\u0434\u0430\u043c\u043f.bin", {}, "", 0,
      {{"\u0434\u0430\u043c\u043f_128.bin", IMAGE_SIZE}}},
     {"DerivedNameKeepsDirectory", {"images/board.rom"}, "images/board.rom",
@@ -282,6 +317,9 @@ const std::vector<RunCase> RUN_CASES = {
      "Cannot open source file \u0434\u0430\u043c\u043f.bin.\n", 1, {}},
     {"NamePrintedLiterally", {"%s%n%x.bin", "out.bin"}, nullptr, {},
      "Cannot open source file %s%n%x.bin.\n", 1, {}},
+    {"SourceWithoutReadPermission", {"src.bin", "out.bin"}, nullptr,
+     {{"src.bin", Kind::File, "old contents", 0222}}, "Cannot open source file src.bin.\n", 1, {},
+     true, NO_USERS},
     {"SourceUnreadable", {"src", "out.bin"}, nullptr, {{"src", Kind::Directory}}, READ_ERROR, 1,
      {{"out.bin", 0}}, false, "Windows cannot open a directory as a file, so the source open fails"},
     {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, REFUSAL, 1, {}},
@@ -297,8 +335,13 @@ const std::vector<RunCase> RUN_CASES = {
      {{"out.bin", Kind::File, "old contents", 0222}}, REFUSAL, 1, {}, true, NO_USERS},
     {"OutputDirectoryMissing", {"src.bin", "nodir/out.bin"}, "src.bin", {},
      "Cannot open desternation file nodir/out.bin.\n", 1, {}},
+    {"OutputDirectoryNotWritable", {"src.bin", "ro/out.bin"}, "src.bin",
+     {{"ro", Kind::Directory, "", 0555}}, "Cannot open desternation file ro/out.bin.\n", 1, {},
+     true, NO_USERS},
     {"SourceNameTooShortToDerive", {"ab"}, "ab", {},
      "Source file name ab is too short; give an output file name.\n", 1, {}},
+    {"SourceNameOfThreeCharacters", {"abc"}, "abc", {},
+     "Source file name abc is too short; give an output file name.\n", 1, {}},
     {"ShortSourceNameWithOutputName", {"ab", "out.bin"}, "ab", {}, "", 0,
      {{"out.bin", IMAGE_SIZE}}},
 };

@@ -35,7 +35,24 @@ INSTANTIATE_TEST_SUITE_P(Rule, OutputName,
                                          NameCase{"dir.d/x", "dir_128.d/x"},
                                          // Bytes, not characters: "дамп.bin" is 12 bytes of UTF-8.
                                          NameCase{"\xd0\xb4\xd0\xb0\xd0\xbc\xd0\xbf.bin",
-                                                  "\xd0\xb4\xd0\xb0\xd0\xbc\xd0\xbf_128.bin"}));
+                                                  "\xd0\xb4\xd0\xb0\xd0\xbc\xd0\xbf_128.bin"},
+                                         // "прошивка.бин": its last four bytes are the
+                                         // last two letters.
+                                         NameCase{u8"\u043f\u0440\u043e\u0448\u0438\u0432"
+                                                  u8"\u043a\u0430.\u0431\u0438\u043d",
+                                                  u8"\u043f\u0440\u043e\u0448\u0438\u0432"
+                                                  u8"\u043a\u0430.\u0431_128\u0438\u043d"}));
+
+// A name without four code units to take as the extension gives no name,
+// rather than one made from the bytes before it. Under AddressSanitizer a
+// read outside the name fails here too.
+TEST(OutputName, ShorterThanTheExtensionGivesNoName)
+{
+    for (const char* source : {"", "a", "ab", "abc"})
+        EXPECT_EQ(derive_output_name(source), nullptr) << '"' << source << '"';
+    for (const wchar_t* source : {L"", L"abc"})
+        EXPECT_EQ(derive_output_name(source), nullptr);
+}
 
 struct WideNameCase {
     const wchar_t* source;
@@ -63,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Rule, WideOutputName,
                                                       L"images\\board_128.rom"},
                                          WideNameCase{L"image", L"i_128mage"},
                                          WideNameCase{L"\u0434\u0430\u043c\u043f.bin",
-                                                      L"\u0434\u0430\u043c\u043f_128.bin"}));
+                                                      L"\u0434\u0430\u043c\u043f_128.bin"},
+                                         // "прошивка.бин": one code unit a letter.
+                                         WideNameCase{L"\u043f\u0440\u043e\u0448\u0438\u0432"
+                                                      L"\u043a\u0430.\u0431\u0438\u043d",
+                                                      L"\u043f\u0440\u043e\u0448\u0438\u0432"
+                                                      L"\u043a\u0430_128.\u0431\u0438\u043d"}));
 
 }  // namespace

@@ -250,9 +250,8 @@ Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
     // Relative to the run's folder, which the child enters before it gives
     // up root, so no parent folder needs to be searchable by nobody.
     const std::string tool =
-        options.unprivileged
-            ? (fs::path(".") / fs::path(generated::TOOL_PATH).filename()).string()
-            : generated::TOOL_PATH;
+        options.unprivileged ? (fs::path(".") / fs::path(generated::TOOL_PATH).filename()).string()
+                             : generated::TOOL_PATH;
     if (tool_runs_on_windows()) {
         // wine quiet, in the prefix prepared for the tests, and turning the
         // UTF-8 arguments into the UTF-16 that the program receives.

@@ -45,8 +45,9 @@ void copy_blocks(std::FILE* source, std::FILE* output, long block_count)
 void widen_image(std::FILE* source, std::FILE* output)
 {
     copy_blocks(source, output, HEAD_BLOCKS);
-    // Real zero bytes, not a hole: the output may be a device or a file
-    // system without sparse files, and a flash programmer reads it whole.
+    // Real zero bytes, not a hole: the image is written as the chip will
+    // hold it, in one forward pass, whatever the file system does with
+    // holes.
     std::memset(block_buffer, 0, sizeof block_buffer);
     for (long block = 0; block < GAP_BLOCKS; ++block)
         write_block(source, output);
