@@ -76,8 +76,10 @@ bool close_output(std::FILE* output)
 
 int run(int argc, native_char* argv[])
 {
+    keep_own_window_open();
     if (argc < 2) {
         print_usage();
+        tell_how_to_start();
         return EXIT_FAILURE;
     }
 
@@ -124,6 +126,7 @@ int run(int argc, native_char* argv[])
         say(WRITE_ERROR_MESSAGE);
         return EXIT_FAILURE;
     }
+    tell_image_written(output_name);
     return EXIT_SUCCESS;
 }
 

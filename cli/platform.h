@@ -1,5 +1,7 @@
 // The little that differs between POSIX and Windows: the type of a file
-// name, opening and creating files by name, and printing a name.
+// name, opening and creating files by name, printing a name, and a console
+// window that closes when the tool ends. platform_posix.cpp and
+// platform_windows.cpp implement it; the build picks one.
 #pragma once
 
 #include <cstdio>
@@ -12,13 +14,25 @@ using native_char = wchar_t;
 using native_char = char;
 #endif
 
+// Called first. Where the tool runs in a console window of its own, as
+// Explorer starts it, every ending from then on waits for a key, so that the
+// window stays open until its last message has been read. Elsewhere nothing
+// changes.
+void keep_own_window_open();
+
+// In such a window only: after the usage text, how the tool is started from
+// Explorer; after a complete run, the full name of the image written.
+void tell_how_to_start();
+void tell_image_written(const native_char* output_name);
+
 // Opens a source for binary reading; null when it cannot be opened.
 std::FILE* open_source(const native_char* name);
 
 // Creates an output for binary writing only if nothing of that name exists,
-// in any form. Null on failure, with errno EEXIST when the name exists.
+// in any form, and it is a file on disk. Null on failure, with errno EEXIST
+// when the name exists or names a device.
 std::FILE* create_output(const native_char* name);
 
-// Prints a file name on standard output: its bytes on POSIX, UTF-8 on
-// Windows.
+// Prints a file name on standard output: its bytes on POSIX; on Windows as
+// UTF-16 to a console, and as UTF-8 to a file or pipe.
 void put_name(const native_char* name);

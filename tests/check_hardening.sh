@@ -1,10 +1,12 @@
 #!/bin/sh
 # Fails when the built executable has lost a hardening property.
 # usage: check_hardening.sh elf EXECUTABLE OBJECT
-#        check_hardening.sh pe EXECUTABLE
+#        check_hardening.sh pe EXECUTABLE [EPOCH]
 # OBJECT is an object file or archive compiled by the executable's toolchain:
 # the executable must be for the machine and ABI that the toolchain targets,
-# whatever processor this is.
+# whatever processor this is. A PE header carries no link time: it holds
+# 1970, or EPOCH for an executable stripped with SOURCE_DATE_EPOCH=EPOCH, as
+# the release files are.
 set -u
 kind=$1
 file=$2
@@ -43,7 +45,8 @@ pe)
   has "ASLR (DYNAMIC_BASE)" '^[[:space:]]+DYNAMIC_BASE' "$headers"
   has "64-bit ASLR (HIGH_ENTROPY_VA)" '^[[:space:]]+HIGH_ENTROPY_VA' "$headers"
   has "DEP (NX_COMPAT)" '^[[:space:]]+NX_COMPAT' "$headers"
-  has "no link time in the header" '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970' "$headers"
+  stamp=$(TZ=UTC date -d "@${3:-0}" '+%a %b %e %H:%M:%S %Y')
+  has "no link time in the header ($stamp)" "^Time/Date[[:space:]]+$stamp\$" "$headers"
   ;;
 *)
   echo "unknown kind $kind"

@@ -90,9 +90,16 @@ echo "== $zip"
 unzip -l "$zip"
 unzip -q "$zip" -d "$scratch/windows"
 folder=$scratch/windows/romstretcher-$version-windows-x86_64
-for file in romstretcher.exe README.txt LICENSE.txt romstretcher-manual.txt; do
+for file in romstretcher.exe README.txt README-full.txt LICENSE.txt romstretcher-manual.txt; do
   [ -f "$folder/$file" ] || fail "$zip lacks $file"
 done
+grep -q "^romstretcher $version for Windows" "$folder/README.txt" || fail "README.txt is not the Windows text"
+# Stripped with SOURCE_DATE_EPOCH, the executable carries the release's time.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct)}
+sh "$(dirname "$0")/check_hardening.sh" pe "$folder/romstretcher.exe" "$epoch" ||
+  fail "the zipped executable's hardening"
+sh "$(dirname "$0")/check_version_resource.sh" "$folder/romstretcher.exe" "$version" ||
+  fail "the zipped executable's version resource"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 sh "$(dirname "$0")/prepare_wine.sh" "$wine" "$wine_prefix"
 WINEPREFIX=$wine_prefix WINEDEBUG=-all widens_image windows "$wine" "$folder/romstretcher.exe"

@@ -194,10 +194,13 @@ struct RunCase {
     bool unprivileged = false;
     // Why the row cannot apply to the Windows build, when it cannot.
     const char* posix_only = nullptr;
+    // Why it applies to the Windows build alone, when it does.
+    const char* windows_only = nullptr;
 };
 
 const char NO_SYMLINKS[] = "symbolic links are POSIX file system objects";
 const char NO_USERS[] = "needs an unprivileged POSIX user";
+const char DEVICE_NAMES[] = "NUL names a device only on Windows";
 
 void create(const fs::path& dir, const Entry& entry)
 {
@@ -261,6 +264,8 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
     const RunCase& row = GetParam();
     if (row.posix_only && tool_runs_on_windows())
         GTEST_SKIP() << row.posix_only;
+    if (row.windows_only && !tool_runs_on_windows())
+        GTEST_SKIP() << row.windows_only;
     TempDir dir;
     for (const Entry& entry : row.existing)
         create(dir.path(), entry);
@@ -325,6 +330,10 @@ const std::vector<RunCase> RUN_CASES = {
     {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, REFUSAL, 1, {}},
     {"OutputExists", {"src.bin", "out.bin"}, "src.bin", {{"out.bin"}}, REFUSAL, 1, {}},
     {"DerivedOutputExists", {"board.bin"}, "board.bin", {{"board_128.bin"}}, REFUSAL, 1, {}},
+    {"OutputIsTheNulDevice", {"src.bin", "NUL"}, "src.bin", {}, REFUSAL, 1, {}, false, nullptr,
+     DEVICE_NAMES},
+    {"OutputIsTheNulDeviceWithExtension", {"src.bin", "nul.bin"}, "src.bin", {}, REFUSAL, 1, {},
+     false, nullptr, DEVICE_NAMES},
     {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, REFUSAL,
      1, {}},
     {"OutputIsADanglingSymlink", {"src.bin", "out.bin"}, "src.bin",

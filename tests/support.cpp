@@ -74,8 +74,10 @@ bool become_nobody()
 
 // Runs in the forked child only: nothing but async-signal-safe calls.
 [[noreturn]] void become_program(const char* dir, char* const argv[], const RunOptions& options,
-                                 int out_fd, int err_fd)
+                                 int in_fd, int out_fd, int err_fd)
 {
+    if (in_fd >= 0 && dup2(in_fd, STDIN_FILENO) < 0)
+        _exit(SETUP_FAILED);
     if (dup2(out_fd, STDOUT_FILENO) < 0 || dup2(err_fd, STDERR_FILENO) < 0)
         _exit(SETUP_FAILED);
     if (chdir(dir) != 0)
@@ -176,18 +178,22 @@ Running start_program(const fs::path& dir, const std::string& program,
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
+    int in_pipe[2] = {-1, -1};
     int out_pipe[2];
     int err_pipe[2];
-    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
+    if ((options.input_pipe && pipe2(in_pipe, O_CLOEXEC) != 0) || pipe2(out_pipe, O_CLOEXEC) != 0 ||
+        pipe2(err_pipe, O_CLOEXEC) != 0)
         fail("pipe2");
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
     if (pid == 0)
-        become_program(dir.c_str(), argv.data(), options, out_pipe[1], err_pipe[1]);
+        become_program(dir.c_str(), argv.data(), options, in_pipe[0], out_pipe[1], err_pipe[1]);
+    if (options.input_pipe)
+        close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);
-    return Running{pid, out_pipe[0], err_pipe[0]};
+    return Running{pid, in_pipe[1], out_pipe[0], err_pipe[0]};
 }
 
 RunResult wait_program(Running& running)
@@ -195,6 +201,8 @@ RunResult wait_program(Running& running)
     RunResult result;
     // The tool prints at most a few lines, far less than a pipe holds, so
     // reading one pipe to its end before the other cannot stall it.
+    if (running.in_fd >= 0)
+        close(running.in_fd);
     result.out = read_fd(running.out_fd);
     result.err = read_fd(running.err_fd);
     const int status = wait_status(running.pid);
@@ -244,14 +252,8 @@ std::string as_printed(const std::string& text)
     return printed;
 }
 
-Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
-                   const RunOptions& options)
+std::vector<std::string> tool_command()
 {
-    // Relative to the run's folder, which the child enters before it gives
-    // up root, so no parent folder needs to be searchable by nobody.
-    const std::string tool =
-        options.unprivileged ? (fs::path(".") / fs::path(generated::TOOL_PATH).filename()).string()
-                             : generated::TOOL_PATH;
     if (tool_runs_on_windows()) {
         // wine quiet, in the prefix prepared for the tests, and turning the
         // UTF-8 arguments into the UTF-16 that the program receives.
@@ -259,13 +261,25 @@ Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
         setenv("WINEDEBUG", "-all", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
     }
-    const char* const* launcher = generated::TOOL_LAUNCHER;
-    if (!*launcher)
-        return start_program(dir, tool, args, options);
-    std::vector<std::string> launched(launcher + 1, std::end(generated::TOOL_LAUNCHER) - 1);
-    launched.push_back(tool);
-    launched.insert(launched.end(), args.begin(), args.end());
-    return start_program(dir, *launcher, launched, options);
+    std::vector<std::string> command;
+    for (const char* const* word = generated::TOOL_LAUNCHER; *word; ++word)
+        command.emplace_back(*word);
+    command.emplace_back(generated::TOOL_PATH);
+    return command;
+}
+
+Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
+                   const RunOptions& options)
+{
+    std::vector<std::string> command = tool_command();
+    // Relative to the run's folder, which the child enters before it gives
+    // up root, so no parent folder needs to be searchable by nobody.
+    if (options.unprivileged)
+        command.back() = (fs::path(".") / fs::path(command.back()).filename()).string();
+    const std::string program = command.front();
+    command.erase(command.begin());
+    command.insert(command.end(), args.begin(), args.end());
+    return start_program(dir, program, command, options);
 }
 
 RunResult run_program(const fs::path& dir, const std::string& program,

@@ -50,6 +50,9 @@ struct RunOptions {
     // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored so that writes beyond it
     // fail with EFBIG instead of killing the process; negative for none.
     long file_size_limit = -1;
+    // Standard input is a pipe that Running::in_fd writes to, rather than
+    // the tests' own.
+    bool input_pipe = false;
 };
 
 struct RunResult {
@@ -61,6 +64,7 @@ struct RunResult {
 
 struct Running {
     pid_t pid = -1;
+    int in_fd = -1;
     int out_fd = -1;
     int err_fd = -1;
 };
@@ -76,6 +80,10 @@ RunResult run_program(const fs::path& dir, const std::string& program,
                       const std::vector<std::string>& args, const RunOptions& options = {});
 RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options = {});
+
+// The words that start the tool under test: its launcher, if any, and its
+// path. Sets the environment that the launcher needs.
+std::vector<std::string> tool_command();
 
 // Copies the tool under test into dir, for runs with RunOptions::unprivileged.
 void copy_tool_into(const fs::path& dir);

@@ -1,0 +1,151 @@
+#include "platform.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cwchar>
+
+namespace {
+
+bool is_console(DWORD standard_handle)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(standard_handle), &mode) != 0;
+}
+
+// Explorer starts a console program, dropped dump or double-click, in a
+// console window of its own, which closes the moment the program ends. A
+// console shared with cmd or PowerShell has more than one process, and a
+// redirected stream is no console at all. A scheduled task that runs while
+// nobody is logged on has its console in a window station that nobody sees,
+// and a launcher may start the program hidden: nobody could press a key
+// there either.
+bool runs_in_own_window()
+{
+    DWORD processes[2];
+    if (GetConsoleProcessList(processes, 2) != 1)
+        return false;
+    if (!is_console(STD_INPUT_HANDLE) || !is_console(STD_OUTPUT_HANDLE))
+        return false;
+    USEROBJECTFLAGS station{};
+    if (!GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &station, sizeof station,
+                                   nullptr) ||
+        (station.dwFlags & WSF_VISIBLE) == 0)
+        return false;
+    STARTUPINFOW startup{};
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) == 0 || startup.wShowWindow != SW_HIDE;
+}
+
+bool own_window = false;
+
+void say(const char* text)
+{
+    static_cast<void>(std::fputs(text, stdout));
+}
+
+// Runs at every ending, also the exit from inside the widening run, so that
+// the last message stays on the screen until the person has read it. Keys
+// pressed while the tool ran do not count.
+void wait_for_key()
+{
+    say("\nPress any key to close this window.");
+    static_cast<void>(std::fflush(stdout));
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    FlushConsoleInputBuffer(input);
+    INPUT_RECORD record{};
+    DWORD read = 0;
+    while (ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown)
+            break;
+    }
+}
+
+// A console shows the name in whatever code page it has only when it is
+// handed UTF-16; the code page itself is left alone, since a change would
+// outlive the process.
+bool put_name_on_console(const native_char* name)
+{
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(output, &mode))
+        return false;
+    // What stdio holds goes first, so that the message keeps its order.
+    static_cast<void>(std::fflush(stdout));
+    DWORD written = 0;
+    WriteConsoleW(output, name, static_cast<DWORD>(std::wcslen(name)), &written, nullptr);
+    return true;
+}
+
+}  // namespace
+
+void keep_own_window_open()
+{
+    own_window = runs_in_own_window();
+    if (own_window)
+        static_cast<void>(std::atexit(wait_for_key));
+}
+
+void tell_how_to_start()
+{
+    if (own_window)
+        say("To widen a dump, drag its file onto romstretcher.exe in Explorer.\n");
+}
+
+void tell_image_written(const native_char* output_name)
+{
+    if (!own_window)
+        return;
+    // The longest name that the wide functions take, terminator included.
+    constexpr DWORD LONGEST_NAME = 32768;
+    static wchar_t full_name[LONGEST_NAME];
+    const DWORD length = GetFullPathNameW(output_name, LONGEST_NAME, full_name, nullptr);
+    say("Wrote the 16 MiB image to ");
+    put_name(length > 0 && length < LONGEST_NAME ? full_name : output_name);
+    say(".\n");
+}
+
+std::FILE* open_source(const native_char* name)
+{
+    return _wfopen(name, L"rb");
+}
+
+// The MinGW C runtime ignores the "x" mode letter and would empty an
+// existing file, so the exclusive creation is asked of _wopen itself. NUL,
+// CON, COM1 and the like, also with an extension (nul.bin), open as devices
+// whatever exists: such an output is refused as taken, from its handle's
+// type and before a byte is written, as POSIX refuses /dev/null.
+std::FILE* create_output(const native_char* name)
+{
+    const int fd = _wopen(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the CRT hands the handle out as an integer.
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        _close(fd);
+        errno = EEXIST;
+        return nullptr;
+    }
+    std::FILE* output = _wfdopen(fd, L"wb");
+    if (!output)
+        _close(fd);
+    return output;
+}
+
+void put_name(const native_char* name)
+{
+    if (put_name_on_console(name))
+        return;
+    const int size = WideCharToMultiByte(CP_UTF8, 0, name, -1, nullptr, 0, nullptr, nullptr);
+    char* utf8 =
+        size > 0 ? static_cast<char*>(std::malloc(static_cast<std::size_t>(size))) : nullptr;
+    if (utf8 && WideCharToMultiByte(CP_UTF8, 0, name, -1, utf8, size, nullptr, nullptr) > 0)
+        static_cast<void>(std::fputs(utf8, stdout));
+    std::free(utf8);
+}

@@ -1,0 +1,283 @@
+// The Windows build in a console window of its own, as Explorer starts it
+// for a dropped dump or a double-click, and in a console it shares with cmd.
+// script(1) gives the program under wine a console on a terminal of its own;
+// the test reads that terminal's screen and presses a key through it.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+using namespace test_support;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t SOURCE_SIZE = 0x400000;
+constexpr std::size_t IMAGE_SIZE = 0x1000000;
+// Under a loaded machine wine takes seconds to start; a run that waits for
+// no key ends long before this.
+constexpr std::chrono::seconds SCREEN_DEADLINE{60};
+constexpr const char* KILL_AFTER_SECONDS = "90";
+
+const char USAGE[] = "Usage:\n"
+                     "romstretcher <input>.bin for generate <input>_128.bin\n"
+                     "romstretcher <input.bin> <output.bin>\n";
+const char PROMPT[] = "\nPress any key to close this window.";
+const char HOW_TO_START[] = "To widen a dump, drag its file onto romstretcher.exe in Explorer.\n";
+
+bool tool_has_windows_console()
+{
+    return tool_runs_on_windows() && !find_program("script").empty();
+}
+
+// One word for sh -c, whatever it holds.
+std::string shell_quoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+// The text of a terminal's screen from what was written to it: wine's
+// console moves the cursor one cell right for a space, and shows and hides
+// the cursor around every character.
+std::string screen_text(const std::string& terminal)
+{
+    std::string text;
+    for (std::size_t i = 0; i < terminal.size(); ++i) {
+        const char c = terminal[i];
+        if (c == '\r')
+            continue;
+        if (c != '\x1b' || i + 1 >= terminal.size()) {
+            text += c;
+            continue;
+        }
+        if (terminal[i + 1] == ']') {  // OSC, up to BEL or ST
+            const std::size_t end = terminal.find_first_of("\a\x9c", i);
+            i = end == std::string::npos ? terminal.size() : end;
+            continue;
+        }
+        if (terminal[i + 1] != '[')
+            continue;
+        std::size_t end = i + 2;
+        while (end < terminal.size() && (terminal[end] < '@' || terminal[end] > '~'))
+            ++end;
+        if (end < terminal.size() && terminal[end] == 'C') {
+            const std::string count = terminal.substr(i + 2, end - i - 2);
+            text.append(count.empty() ? 1 : std::stoul(count), ' ');
+        }
+        i = end;
+    }
+    return text;
+}
+
+struct Console {
+    Running running;
+    std::string terminal;
+
+    std::string screen() const { return screen_text(terminal); }
+
+    // Reads what the terminal shows until it holds `text` or the program
+    // ends; false if neither happens in time.
+    bool read_until(const std::string& text)
+    {
+        const Clock::time_point deadline = Clock::now() + SCREEN_DEADLINE;
+        while (screen().find(text) == std::string::npos) {
+            if (Clock::now() > deadline)
+                return false;
+            pollfd ready{running.out_fd, POLLIN, 0};
+            if (poll(&ready, 1, 100) <= 0)
+                continue;
+            char chunk[4096];
+            const ssize_t got = read(running.out_fd, chunk, sizeof chunk);
+            if (got <= 0)
+                return false;
+            terminal.append(chunk, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
+    // Looks without reaping, so that finish can still wait.
+    bool still_running() const
+    {
+        siginfo_t ended{};
+        return waitid(P_PID, static_cast<id_t>(running.pid), &ended, WEXITED | WNOHANG | WNOWAIT) ==
+                   0 &&
+               ended.si_pid == 0;
+    }
+
+    // A program that has ended already reads no key; the write then fails
+    // rather than raise SIGPIPE.
+    void press_key() const
+    {
+        const sighandler_t before = signal(SIGPIPE, SIG_IGN);
+        if (write(running.in_fd, "x", 1) != 1)
+            ADD_FAILURE() << "no program left to read the key";
+        signal(SIGPIPE, before);
+    }
+
+    // Waits for the end and returns the status of the program in the
+    // console; 124 when it had to be stopped.
+    int finish()
+    {
+        RunResult rest = wait_program(running);
+        terminal += rest.out;
+        return rest.status;
+    }
+};
+
+// Starts `words` (a command and its arguments, after `before` in sh) on a
+// terminal of its own in dir; nothing is typed until press_key.
+Console open_console(const fs::path& dir, const std::string& before,
+                     const std::vector<std::string>& words)
+{
+    std::string command = before;
+    for (const std::string& word : words)
+        command += shell_quoted(word) + " ";
+    RunOptions options;
+    options.input_pipe = true;
+    return Console{start_program(dir, find_program("timeout"),
+                                 {"-k", "5", KILL_AFTER_SECONDS, find_program("script"), "-qec",
+                                  command, "/dev/null"},
+                                 options),
+                   ""};
+}
+
+std::vector<std::string> tool_with(const std::vector<std::string>& args)
+{
+    std::vector<std::string> words = tool_command();
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
+// The name that Windows under wine gives a file of the run's folder.
+std::string windows_name(const fs::path& dir, const std::string& file)
+{
+    std::string name = "Z:" + (fs::canonical(dir) / file).string();
+    for (char& c : name) {
+        if (c == '/')
+            c = '\\';
+    }
+    return name;
+}
+
+// --- A window of its own --------------------------------------------------
+
+struct WindowCase {
+    const char* title;
+    std::vector<std::string> args;
+    // Size of a patterned src.bin to lay down; 0 for none.
+    std::size_t source_size;
+    // A file that exists before the run.
+    const char* existing;
+    // What the window shows above the prompt; "%s" stands for the full
+    // Windows name of out.bin.
+    std::string shown;
+    int status;
+    bool writes_image;
+};
+
+void PrintTo(const WindowCase& row, std::ostream* os)
+{
+    *os << row.title;
+}
+
+class OwnWindow : public testing::TestWithParam<WindowCase> {};
+
+// Every ending shows the tool's text and what the person needs, and the
+// window stays open until a key is pressed.
+TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
+{
+    const WindowCase& row = GetParam();
+    if (!tool_has_windows_console())
+        GTEST_SKIP() << "a console window of its own is the Windows build's, under script(1)";
+    TempDir dir;
+    if (row.source_size > 0)
+        write_file(dir.path() / "src.bin", patterned_source(row.source_size));
+    if (row.existing)
+        write_file(dir.path() / row.existing, "old contents");
+    std::string shown = row.shown;
+    const std::size_t mark = shown.find("%s");
+    if (mark != std::string::npos)
+        shown.replace(mark, 2, windows_name(dir.path(), "out.bin"));
+
+    Console console = open_console(dir.path(), "", tool_with(row.args));
+    const bool prompted = console.read_until(PROMPT);
+    // Long enough for a tool that ends by itself to have ended.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const bool waited = console.still_running();
+    console.press_key();
+    const int status = console.finish();
+
+    EXPECT_TRUE(prompted) << console.screen();
+    EXPECT_TRUE(waited) << "ended without a key";
+    EXPECT_EQ(status, row.status);
+    EXPECT_EQ(console.screen(), shown + PROMPT);
+    if (row.writes_image) {
+        EXPECT_EQ(read_file(dir.path() / "out.bin"),
+                  expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Endings, OwnWindow,
+    testing::Values(
+        WindowCase{"Success", {"src.bin", "out.bin"}, SOURCE_SIZE, nullptr,
+                   "Wrote the 16 MiB image to %s.\n", 0, true},
+        WindowCase{"NoArguments", {}, 0, nullptr, std::string(USAGE) + HOW_TO_START, 1, false},
+        WindowCase{"NameOutsideTheCodePage", {"\u043d\u0435\u0442.bin"}, 0, nullptr,
+                   "Cannot open source file \u043d\u0435\u0442.bin.\n", 1, false},
+        WindowCase{"OutputExists", {"src.bin", "out.bin"}, SOURCE_SIZE, "out.bin",
+                   "Desternation file already exist.\n", 1, false},
+        WindowCase{"ShortSourceInsideTheRun", {"src.bin", "out.bin"}, 100, nullptr,
+                   "Premature end of src file.", 1, false}),
+    [](const testing::TestParamInfo<WindowCase>& row) { return std::string(row.param.title); });
+// clang-format on
+
+// --- Consoles that stay open -----------------------------------------------
+
+TEST(SharedConsole, CmdGetsTheUsageAloneAndNoWait)
+{
+    if (!tool_has_windows_console())
+        GTEST_SKIP() << "a console shared with cmd is the Windows build's, under script(1)";
+    TempDir dir;
+    std::vector<std::string> words = tool_with({});
+    words.insert(words.begin() + 1, {"cmd", "/c"});
+
+    Console console = open_console(dir.path(), "", words);
+    const int status = console.finish();
+
+    EXPECT_EQ(status, 1) << "124 means it waited for a key";
+    EXPECT_EQ(console.screen(), USAGE);
+}
+
+TEST(SharedConsole, RedirectedOutputIsAsBeforeAndNoWait)
+{
+    if (!tool_has_windows_console())
+        GTEST_SKIP() << "a console of its own is the Windows build's, under script(1)";
+    TempDir dir;
+
+    Console console = open_console(dir.path(), "exec >usage.txt; ", tool_with({}));
+    const int status = console.finish();
+
+    EXPECT_EQ(status, 1) << "124 means it waited for a key";
+    EXPECT_EQ(console.screen(), "");
+    EXPECT_EQ(read_file(dir.path() / "usage.txt"), as_printed(USAGE));
+}
+
+}  // namespace
