@@ -29,16 +29,22 @@ endif()
 # with ROMSTRETCHER_LINK. _FORTIFY_SOURCE works only when optimising, and
 # the sanitizers replace the checked functions it calls, so sanitized and
 # Debug builds go without it.
+# WebAssembly has no stack pages to probe and no ELF to link, so the
+# Emscripten build goes without stack clash protection and the ELF linker
+# options.
 add_library(project_hardening INTERFACE)
 if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(project_hardening INTERFACE
-    -fPIE -fstack-protector-strong -fstack-clash-protection
+    -fPIE -fstack-protector-strong
     $<$<AND:$<NOT:$<BOOL:${ROMSTRETCHER_SANITIZE}>>,$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>)
+  if(NOT EMSCRIPTEN)
+    target_compile_options(project_hardening INTERFACE -fstack-clash-protection)
+    target_link_options(project_hardening INTERFACE
+      LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+  endif()
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
     target_compile_options(project_hardening INTERFACE -fcf-protection)
   endif()
-  target_link_options(project_hardening INTERFACE
-    LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
 endif()
 
 # A 32-bit C library opens files of 2 GiB or more, a longer dump among them,

@@ -104,6 +104,17 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 sh "$(dirname "$0")/prepare_wine.sh" "$wine" "$wine_prefix"
 WINEPREFIX=$wine_prefix WINEDEBUG=-all widens_image windows "$wine" "$folder/romstretcher.exe"
 
+if command -v emcc >/dev/null 2>&1; then
+  page=$packages/romstretcher-$version.html
+  echo "== $page"
+  if [ -f "$page" ] && grep -q -F "<title>romstretcher $version</title>" "$page"; then
+    echo "ok: the web page is there, $(wc -c <"$page") bytes"
+  else
+    fail "no web page $page"
+  fi
+  grep -q -F "romstretcher-$version.html" "$packages/SHA256SUMS" || fail "SHA256SUMS lacks the web page"
+fi
+
 echo "== the same files from a copy of the tree at another path"
 copy="$scratch/another path/romstretcher"
 mkdir -p "$copy"

@@ -1,0 +1,44 @@
+// Shared by the page's tests and its benchmark.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+
+// The browser is the system's: CHROMIUM when set, else chromium on PATH.
+function browserPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    try {
+      fs.accessSync(candidate, fs.constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error('no chromium on PATH: install it, or set CHROMIUM to a Chromium executable');
+}
+
+// Nothing of the browser's own reaches out to the network.
+const BROWSER_ARGS = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// The same pattern as the native tests': every 512-byte block starts with
+// its number, and every byte differs from its neighbours, so that a block
+// in the wrong place shows.
+function patternedSource(size) {
+  const bytes = Buffer.alloc(size);
+  for (let i = 0; i < size; i += 1) {
+    const offset = i % 512;
+    const number = Math.floor(i / 512);
+    bytes[i] = offset < 4 ? (number >>> (8 * offset)) & 0xff : (Math.imul(i, 2654435761) >>> 24) & 0xff;
+  }
+  return bytes;
+}
+
+module.exports = { browserPath, BROWSER_ARGS, patternedSource };
