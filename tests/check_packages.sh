@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release files with package/build and checks them as a user
-# would: the checksums, lintian, what each .deb holds, that the executable in
-# each package widens an image byte for byte on its own platform (under
-# qemu-user for ARM, under wine for Windows), and that a copy of the tree at
-# another path builds the same files.
+# would: the checksums, lintian on what dpkg-buildpackage made, what each
+# .deb holds and says of the C library, that the executable in each package
+# passes the autopkgtest's script on its own platform (under qemu-user for
+# ARM, under wine for Windows), and that a copy of the tree at another path
+# builds the same files.
 # usage: check_packages.sh SOURCE_DIR WINE_PREFIX_DIR
 set -euo pipefail
 top=$1
@@ -24,31 +25,15 @@ bash "$top/package/build"
 echo "== checksums"
 (cd "$packages" && sha256sum -c SHA256SUMS) || fail "sha256sum -c"
 
-# A source whose every 512-byte block is different, so that a block copied
-# to the wrong place shows, and the image the tool must make from it.
-source=$scratch/board.bin
-for ((block = 0; block < 8192; block++)); do printf '%0511d\n' "$block"; done >"$source"
-expected=$scratch/expected.bin
-{
-  head -c $((0x3F0000)) "$source"
-  head -c $((0xC00000)) /dev/zero
-  tail -c +$((0x3F0000 + 1)) "$source" | head -c $((0x10000))
-} >"$expected"
-
-# usage: widens_image NAME LAUNCHER... EXECUTABLE
+# The autopkgtest's own script, against the executable of each package on
+# its own platform.
+# usage: widens_image NAME EXECUTABLE [LAUNCHER]
 widens_image() {
   local name=$1
-  shift
-  local dir=$scratch/run-$name
-  mkdir "$dir"
-  cp "$source" "$dir/board.bin"
-  local printed
-  printed=$(cd "$dir" && "$@" board.bin) || { fail "$name: the tool failed: $printed"; return; }
-  [ -z "$printed" ] || fail "$name: the tool printed: $printed"
-  if cmp -s "$dir/board_128.bin" "$expected"; then
-    echo "ok: $name widens an image byte for byte"
+  if ROMSTRETCHER=$2 ROMSTRETCHER_LAUNCHER=${3:-} sh "$top/debian/tests/widen-an-image"; then
+    echo "ok: the $name executable widens, refuses and reports as it must"
   else
-    fail "$name: the image differs from the layout"
+    fail "$name: debian/tests/widen-an-image"
   fi
 }
 
@@ -65,23 +50,41 @@ expected_contents="./
 ./usr/share/man/man1/
 ./usr/share/man/man1/romstretcher.1.gz"
 
+# What each package must say of the C library: the static executables name
+# the source of the one they carry, the dynamic one depends on it.
+declare -A expected_libc=(
+  [amd64]='Built-Using: glibc (= '
+  [arm64]='Built-Using: cross-toolchain-base (= '
+  [armhf]='Depends: libc6 (>= 2.34)'
+)
+
 for architecture in amd64 arm64 armhf; do
   deb=$packages/romstretcher_${version}_$architecture.deb
+  built=$top/build/package-work/deb-$architecture
+  changes=$built/romstretcher_${version}_$architecture.changes
   echo "== $deb"
-  if report=$(lintian --fail-on error,warning "$deb" 2>&1); then lintian_ok=1; else lintian_ok=0; fi
+  if report=$(lintian --fail-on error,warning "$changes" 2>&1); then lintian_ok=1; else lintian_ok=0; fi
   printf '%s\n' "$report" | grep -v -e 'running with root privileges' -e '^$' || true
-  [ "$lintian_ok" -eq 1 ] || fail "lintian on $deb"
-  dpkg-deb -c "$deb"
+  [ "$lintian_ok" -eq 1 ] || fail "lintian on $changes"
+  cmp "$deb" "$built/$(basename "$deb")" || fail "$deb is not the .deb that dpkg-buildpackage made"
+  sha256=$(sha256sum "$deb" | cut -d' ' -f1)
+  grep -q "^ $sha256 [0-9]* $(basename "$deb")\$" "$changes" || fail "$changes does not list $deb"
+  dpkg-deb -I "$deb" control
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '^./usr/share/lintian' || true)
   [ "$contents" = "$expected_contents" ] || fail "$deb holds other files"
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$architecture" ] || fail "$deb: Architecture"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb: Version"
+  dpkg-deb -f "$deb" Built-Using Depends | grep -q -F "${expected_libc[$architecture]}" ||
+    fail "$deb: no ${expected_libc[$architecture]}"
+  if [ "$architecture" = armhf ] && [ -n "$(dpkg-deb -f "$deb" Built-Using)" ]; then
+    fail "$deb: Built-Using on a dynamic executable"
+  fi
   root=$scratch/$architecture
   dpkg-deb -x "$deb" "$root"
   case $architecture in
   amd64) widens_image amd64 "$root/usr/bin/romstretcher" ;;
-  arm64) widens_image arm64 qemu-aarch64 "$root/usr/bin/romstretcher" ;;
-  armhf) widens_image armhf qemu-arm -L /usr/arm-linux-gnueabihf "$root/usr/bin/romstretcher" ;;
+  arm64) widens_image arm64 "$root/usr/bin/romstretcher" qemu-aarch64 ;;
+  armhf) QEMU_LD_PREFIX=/usr/arm-linux-gnueabihf widens_image armhf "$root/usr/bin/romstretcher" qemu-arm ;;
   esac
 done
 
@@ -95,14 +98,14 @@ for file in romstretcher.exe README.txt README-full.txt LICENSE.txt romstretcher
 done
 grep -q "^romstretcher $version for Windows" "$folder/README.txt" || fail "README.txt is not the Windows text"
 # Stripped with SOURCE_DATE_EPOCH, the executable carries the release's time.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct)}
+epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$top/debian/changelog" -STimestamp)}
 sh "$(dirname "$0")/check_hardening.sh" pe "$folder/romstretcher.exe" "$epoch" ||
   fail "the zipped executable's hardening"
 sh "$(dirname "$0")/check_version_resource.sh" "$folder/romstretcher.exe" "$version" ||
   fail "the zipped executable's version resource"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 sh "$(dirname "$0")/prepare_wine.sh" "$wine" "$wine_prefix"
-WINEPREFIX=$wine_prefix WINEDEBUG=-all widens_image windows "$wine" "$folder/romstretcher.exe"
+WINEPREFIX=$wine_prefix WINEDEBUG=-all widens_image windows "$folder/romstretcher.exe" "$wine"
 
 if command -v emcc >/dev/null 2>&1; then
   page=$packages/romstretcher-$version.html
