@@ -63,7 +63,12 @@ for architecture in amd64 arm64 armhf; do
   built=$top/build/package-work/deb-$architecture
   changes=$built/romstretcher_${version}_$architecture.changes
   echo "== $deb"
-  if report=$(lintian --fail-on error,warning "$changes" 2>&1); then lintian_ok=1; else lintian_ok=0; fi
+  # From the folder itself: lintian garbles a path with letters outside ASCII.
+  if report=$(cd "$built" && lintian --fail-on error,warning "$(basename "$changes")" 2>&1); then
+    lintian_ok=1
+  else
+    lintian_ok=0
+  fi
   printf '%s\n' "$report" | grep -v -e 'running with root privileges' -e '^$' || true
   [ "$lintian_ok" -eq 1 ] || fail "lintian on $changes"
   cmp "$deb" "$built/$(basename "$deb")" || fail "$deb is not the .deb that dpkg-buildpackage made"
