@@ -7,7 +7,7 @@
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
-const { browserPath, BROWSER_ARGS, patternedSource } = require('../tests/web/support.cjs');
+const { launchOptions, patternedSource } = require('../tests/web/support.cjs');
 
 const TARGET_MS = 300;
 const [pagePath, runsArgument] = process.argv.slice(2);
@@ -31,7 +31,7 @@ async function timeOneRun(page, dump) {
 }
 
 (async () => {
-  const browser = await chromium.launch({ executablePath: browserPath(), args: BROWSER_ARGS });
+  const browser = await chromium.launch(launchOptions());
   const page = await browser.newPage();
   await page.goto(pathToFileURL(path.resolve(pagePath)).href);
   const dump = patternedSource(4 * 1024 * 1024);

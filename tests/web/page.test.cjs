@@ -14,7 +14,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
-const { browserPath, BROWSER_ARGS, patternedSource } = require('./support.cjs');
+const { launchOptions, patternedSource } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
@@ -28,7 +28,7 @@ let page;
 let refused;
 
 before(async () => {
-  browser = await chromium.launch({ executablePath: browserPath(), args: BROWSER_ARGS });
+  browser = await chromium.launch(launchOptions());
 });
 after(async () => {
   await browser?.close();

@@ -41,4 +41,15 @@ function patternedSource(size) {
   return bytes;
 }
 
-module.exports = { browserPath, BROWSER_ARGS, patternedSource };
+// How the tests and the benchmark start the browser. A desktop session runs
+// it in a UTF-8 locale; in the C locale chromium saves a download whose name
+// is outside ASCII as "download".
+function launchOptions() {
+  return {
+    executablePath: browserPath(),
+    args: BROWSER_ARGS,
+    env: { ...process.env, LC_ALL: 'C.UTF-8' },
+  };
+}
+
+module.exports = { launchOptions, patternedSource };
