@@ -110,7 +110,7 @@ sh "$(dirname "$0")/check_version_resource.sh" "$folder/romstretcher.exe" "$vers
   fail "the zipped executable's version resource"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 sh "$(dirname "$0")/prepare_wine.sh" "$wine" "$wine_prefix"
-WINEPREFIX=$wine_prefix WINEDEBUG=-all widens_image windows "$folder/romstretcher.exe" "$wine"
+WINEPREFIX=$wine_prefix WINEDEBUG=-all LC_ALL=C.UTF-8 widens_image windows "$folder/romstretcher.exe" "$wine"
 
 if command -v emcc >/dev/null 2>&1; then
   page=$packages/romstretcher-$version.html

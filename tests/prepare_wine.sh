@@ -4,7 +4,9 @@
 # usage: prepare_wine.sh WINE PREFIX
 set -eu
 wine=$1
-export WINEPREFIX="$2" WINEDEBUG=-all
+# wine turns paths into Windows names through the locale's character set: a
+# prefix under a folder named outside ASCII needs a UTF-8 one.
+export WINEPREFIX="$2" WINEDEBUG=-all LC_ALL=C.UTF-8
 "$wine" wineboot --init >/dev/null 2>&1
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
