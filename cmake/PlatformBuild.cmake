@@ -1,0 +1,17 @@
+include(ExternalProject)
+
+# Builds the tool once more with a toolchain file of its own, in a build tree
+# inside this one, for the tests to run or open what it makes.
+function(add_platform_build name toolchain binary_dir byproduct)
+  ExternalProject_Add(${name}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${binary_dir}
+    CMAKE_ARGS
+      -DCMAKE_TOOLCHAIN_FILE=${toolchain}
+      -DCMAKE_BUILD_TYPE=Release
+      -DROMSTRETCHER_TESTS=OFF
+      -DROMSTRETCHER_WERROR=${ROMSTRETCHER_WERROR}
+    INSTALL_COMMAND ""
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${byproduct})
+endfunction()
