@@ -2,18 +2,19 @@
 // headless chromium, and prints the median of several runs beside the
 // target. Measured inside the page: from the change event of the file input
 // to the moment the save link is shown.
-// usage: node bench/web.cjs PAGE [RUNS]   (NODE_PATH reaching playwright-core)
+// usage: node bench/web.cjs PAGE [RUNS]   (NODE_PATH reaching puppeteer-core)
 'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
-const { launchOptions, patternedSource } = require('../tests/web/support.cjs');
+const { launchChromium, patternedSource, pickFile } = require('../tests/web/support.cjs');
 
 const TARGET_MS = 300;
 const [pagePath, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 21);
 
-async function timeOneRun(page, dump) {
+async function timeOneRun(page, dumpFile) {
   const started = page.evaluate(() => new Promise((resolve) => {
     const save = document.getElementById('save');
     let picked = 0;
@@ -26,18 +27,21 @@ async function timeOneRun(page, dump) {
     });
     observer.observe(save, { attributes: true });
   }));
-  await page.setInputFiles('#dump', { name: 'board.bin', mimeType: 'application/octet-stream', buffer: dump });
+  await pickFile(page, dumpFile);
   return started;
 }
 
 (async () => {
-  const browser = await chromium.launch(launchOptions());
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'romstretcher-bench-'));
+  const dumpFile = path.join(scratch, 'board.bin');
+  fs.writeFileSync(dumpFile, patternedSource(4 * 1024 * 1024));
+  const browser = await launchChromium();
   const page = await browser.newPage();
   await page.goto(pathToFileURL(path.resolve(pagePath)).href);
-  const dump = patternedSource(4 * 1024 * 1024);
   const times = [];
-  for (let run = 0; run < runs; run += 1) times.push(await timeOneRun(page, dump));
+  for (let run = 0; run < runs; run += 1) times.push(await timeOneRun(page, dumpFile));
   await browser.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
   times.sort((a, b) => a - b);
   const median = times[Math.floor(times.length / 2)];
   console.log(`| measure | value | target | met |`);

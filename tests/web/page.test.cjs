@@ -1,8 +1,8 @@
-// The web page in Debian's chromium, opened from file:// as a person opens
-// a downloaded copy: each dump is picked through the file input, the real
-// download is saved, and its bytes are compared with what the native tool
-// writes from the same dump under the same name. No request may leave the
-// page.
+// The web page in the system's chromium, opened from file:// as a person
+// opens a downloaded copy: each dump is picked through the file input, the
+// real download is saved, and its bytes are compared with what the native
+// tool writes from the same dump under the same name. No request may leave
+// the page.
 // Environment: ROMSTRETCHER_PAGE (the page), ROMSTRETCHER_TOOL (the native
 // tool), and CHROMIUM where chromium is not on PATH.
 'use strict';
@@ -12,23 +12,27 @@ const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { setTimeout: sleep } = require('node:timers/promises');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
-const { launchOptions, patternedSource } = require('./support.cjs');
+const { launchChromium, patternedSource, pickFile } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
 const SOURCE_SIZE = 0x400000;
 const PREMATURE_END = 'Premature end of src file.';
 const ALLOWED_SCHEMES = /^(file|data|blob):/;
+// A browser writes a download under a name of its own until it is complete.
+const UNFINISHED_DOWNLOAD = /\.(crdownload|part)$/;
+const DOWNLOAD_TIMEOUT_MS = 30000;
 
 let browser;
 let scratch;
+let downloads;
 let page;
-let refused;
+let leftThePage;
 
 before(async () => {
-  browser = await chromium.launch(launchOptions());
+  browser = await launchChromium();
 });
 after(async () => {
   await browser?.close();
@@ -36,15 +40,15 @@ after(async () => {
 
 beforeEach(async () => {
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'romstretcher-page-'));
-  const context = await browser.newContext({ acceptDownloads: true });
-  refused = [];
-  await context.route((url) => !ALLOWED_SCHEMES.test(url.href), (route) => {
-    refused.push(route.request().url());
-    return route.abort();
+  downloads = path.join(scratch, 'downloads');
+  fs.mkdirSync(downloads);
+  const context = await browser.createBrowserContext({
+    downloadBehavior: { policy: 'allow', downloadPath: downloads },
   });
   page = await context.newPage();
+  leftThePage = [];
   page.on('request', (request) => {
-    if (!ALLOWED_SCHEMES.test(request.url())) refused.push(request.url());
+    if (!ALLOWED_SCHEMES.test(request.url())) leftThePage.push(request.url());
   });
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
@@ -56,9 +60,9 @@ beforeEach(async () => {
 });
 
 afterEach(async () => {
-  assert.deepEqual(refused, [], 'requests that left the page');
+  assert.deepEqual(leftThePage, [], 'requests that left the page');
   assert.deepEqual(page.problems, [], 'errors in the page');
-  await page.context().close();
+  await page.browserContext().close();
   fs.rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -82,29 +86,48 @@ function nativeRun(name, bytes, outputName) {
 async function runFrom(action) {
   await page.evaluate(() => document.getElementById('status').removeAttribute('aria-busy'));
   await action();
-  await page.waitForSelector('#status[aria-busy="false"]', { state: 'attached' });
+  await page.waitForSelector('#status[aria-busy="false"]');
 }
 
-// Picks the dump as a person does.
+// Picks the dump as a person does: a file of that name, from a folder.
 async function pick(name, bytes) {
-  await runFrom(() =>
-    page.setInputFiles('#dump', { name, mimeType: 'application/octet-stream', buffer: bytes }));
+  const folder = fs.mkdtempSync(path.join(scratch, 'pick-'));
+  const file = path.join(folder, name);
+  fs.writeFileSync(file, bytes);
+  await runFrom(() => pickFile(page, file));
 }
 
 async function widenAgain() {
   await runFrom(() => page.click('button[type="submit"]'));
 }
 
-// Clicks the save link and returns the name and the bytes of the download.
+// Clicks the save link, waits for the download to complete, and returns
+// its name and bytes; the folder is left empty for the next one.
 async function saveImage() {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
-  const file = path.join(scratch, `download-${Date.now()}`);
-  await download.saveAs(file);
-  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+  await page.click('#save');
+  const deadline = Date.now() + DOWNLOAD_TIMEOUT_MS;
+  for (;;) {
+    const entries = fs.readdirSync(downloads);
+    const done = entries.filter((entry) => !UNFINISHED_DOWNLOAD.test(entry));
+    if (done.length > 0 && done.length === entries.length) {
+      assert.equal(done.length, 1, `more than one download: ${done}`);
+      const file = path.join(downloads, done[0]);
+      const bytes = fs.readFileSync(file);
+      fs.rmSync(file);
+      return { name: done[0], bytes };
+    }
+    assert.ok(Date.now() < deadline, 'the download did not complete');
+    await sleep(50);
+  }
 }
 
 async function shown(selector) {
-  return page.locator(selector).isVisible();
+  const element = await page.$(selector);
+  return element !== null && element.isVisible();
+}
+
+async function textOf(selector) {
+  return page.$eval(selector, (element) => element.textContent);
 }
 
 async function expectSameImageAsNative(name, bytes) {
@@ -127,7 +150,7 @@ test('a longer dump: a note, and the image of its first 4 MiB', async () => {
   const dump = patternedSource(SOURCE_SIZE + 4097);
   await pick('big.bin', dump);
   assert.equal(await shown('#note'), true);
-  assert.match(await page.textContent('#note'), /only its first 4 MiB/);
+  assert.match(await textOf('#note'), /only its first 4 MiB/);
   await expectSameImageAsNative('big.bin', dump);
 });
 
@@ -136,7 +159,7 @@ test("a short dump: the tool's own message and no save link", async () => {
   await pick('short.bin', dump);
   const native = nativeRun('short.bin', dump);
   assert.equal(native.printed, PREMATURE_END);
-  assert.equal(await page.textContent('#status'), native.printed);
+  assert.equal(await textOf('#status'), native.printed);
   assert.equal(await shown('#status'), true);
   assert.equal(await shown('#save'), false);
 });
@@ -153,10 +176,10 @@ test('a cut inside a letter asks for an output name, and the given one is used',
   const name = 'dump\u20ac\u20ac';
   await pick(name, dump);
   assert.equal(await shown('#note'), true);
-  assert.match(await page.textContent('#note'), /splitting a letter/);
+  assert.match(await textOf('#note'), /splitting a letter/);
   assert.equal(await shown('#save'), false);
 
-  await page.fill('#output-name', 'new.bin');
+  await page.locator('#output-name').fill('new.bin');
   await widenAgain();
   const native = nativeRun(name, dump, 'new.bin');
   const saved = await saveImage();

@@ -2,6 +2,7 @@
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
+const puppeteer = require('puppeteer-core');
 
 // The browser is the system's: CHROMIUM when set, else chromium on PATH.
 function browserPath() {
@@ -18,7 +19,8 @@ function browserPath() {
   throw new Error('no chromium on PATH: install it, or set CHROMIUM to a Chromium executable');
 }
 
-// Nothing of the browser's own reaches out to the network.
+// Nothing of the browser's own reaches out to the network. Chromium's
+// sandbox cannot start as root, so only root goes without it.
 const BROWSER_ARGS = [
   '--disable-gpu',
   '--disable-quic',
@@ -26,6 +28,7 @@ const BROWSER_ARGS = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
+  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
 // The same pattern as the native tests': every 512-byte block starts with
@@ -41,15 +44,24 @@ function patternedSource(size) {
   return bytes;
 }
 
-// How the tests and the benchmark start the browser. A desktop session runs
-// it in a UTF-8 locale; in the C locale chromium saves a download whose name
-// is outside ASCII as "download".
-function launchOptions() {
-  return {
+// Starts headless chromium as the tests and the benchmark use it. A desktop
+// session runs it in a UTF-8 locale; in the C locale chromium saves a
+// download whose name is outside ASCII as "download".
+function launchChromium() {
+  return puppeteer.launch({
+    browser: 'chrome',
     executablePath: browserPath(),
+    headless: true,
     args: BROWSER_ARGS,
     env: { ...process.env, LC_ALL: 'C.UTF-8' },
-  };
+  });
 }
 
-module.exports = { launchOptions, patternedSource };
+// Gives the file input this file, as a person picking it does; the input
+// fires its change event.
+async function pickFile(page, file) {
+  const input = await page.$('#dump');
+  await input.uploadFile(file);
+}
+
+module.exports = { launchChromium, patternedSource, pickFile };
