@@ -39,8 +39,15 @@ if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     $<$<AND:$<NOT:$<BOOL:${ROMSTRETCHER_SANITIZE}>>,$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>)
   if(NOT EMSCRIPTEN)
     target_compile_options(project_hardening INTERFACE -fstack-clash-protection)
-    target_link_options(project_hardening INTERFACE
-      LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
+    # ELF linkers take these; Apple's takes no -z option at all, so each is
+    # added only where the linker accepts it.
+    include(CheckLinkerFlag)
+    foreach(keyword relro now noexecstack)
+      check_linker_flag(CXX LINKER:-z,${keyword} ROMSTRETCHER_LINKER_TAKES_Z_${keyword})
+      if(ROMSTRETCHER_LINKER_TAKES_Z_${keyword})
+        target_link_options(project_hardening INTERFACE LINKER:-z,${keyword})
+      endif()
+    endforeach()
   endif()
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
     target_compile_options(project_hardening INTERFACE -fcf-protection)

@@ -10,7 +10,7 @@ set -euo pipefail
 top=$1
 wine_prefix=$2
 packages=$top/build/packages
-version=$(sed -n 's/^project(romstretcher VERSION \([0-9][0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+version=$(sh "$top/scripts/version")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
