@@ -24,6 +24,12 @@ bash "$top/package/build"
 
 echo "== checksums"
 (cd "$packages" && sha256sum -c SHA256SUMS) || fail "sha256sum -c"
+for architecture in amd64 arm64 armhf; do
+  grep -q " romstretcher_${version}_$architecture.buildinfo\$" "$packages/SHA256SUMS" ||
+    fail "SHA256SUMS lacks the $architecture .buildinfo"
+done
+grep -q -E '^(g\+\+-mingw-w64-x86-64-posix|emscripten) ' "$packages/romstretcher-$version-toolchains.txt" ||
+  fail "the toolchains file names no compiler"
 
 # The autopkgtest's own script, against the executable of each package on
 # its own platform.
@@ -128,12 +134,24 @@ copy="$scratch/another path/romstretcher"
 mkdir -p "$copy"
 tar -C "$top" --exclude=./build -cf - . | tar -C "$copy" -xf -
 bash "$copy/package/build" >/dev/null
-if cmp "$packages/SHA256SUMS" "$copy/build/packages/SHA256SUMS"; then
-  echo "ok: identical SHA256SUMS"
+# A .buildinfo says when its build ran, so only it may differ.
+released_files() {
+  grep -v '\.buildinfo$' "$1/SHA256SUMS"
+}
+if [ "$(released_files "$packages")" = "$(released_files "$copy/build/packages")" ]; then
+  echo "ok: identical release files"
 else
-  diff "$packages/SHA256SUMS" "$copy/build/packages/SHA256SUMS" || true
+  diff <(released_files "$packages") <(released_files "$copy/build/packages")  || true
   fail "a build at another path gives other files"
 fi
+for buildinfo in "$packages"/*.buildinfo; do
+  if diff <(grep -v '^Build-Date:' "$buildinfo") \
+    <(grep -v '^Build-Date:' "$copy/build/packages/$(basename "$buildinfo")"); then
+    echo "ok: $(basename "$buildinfo") differs only in its Build-Date"
+  else
+    fail "$(basename "$buildinfo") records another build at another path"
+  fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
