@@ -65,13 +65,17 @@ void print_usage()
         "romstretcher <input.bin> <output.bin>\n");
 }
 
-// Every byte of the image has reached the file only when no write failed and
-// the close, which flushes the last buffered bytes, succeeded too.
+// Every byte of the image has reached the file only when the last buffered
+// bytes were flushed, no write failed and the close succeeded. The flush is
+// asked for on its own because a C runtime's fclose may drop the failure of
+// the flush it makes itself (Microsoft's does), and a full disk then ends
+// with a short image and status 0.
 bool close_output(std::FILE* output)
 {
+    const bool flushed = std::fflush(output) == 0;
     const bool written = std::ferror(output) == 0;
     const bool closed = std::fclose(output) == 0;
-    return written && closed;
+    return flushed && written && closed;
 }
 
 int run(int argc, native_char* argv[])
