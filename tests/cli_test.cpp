@@ -390,6 +390,7 @@ struct LimitCase {
     long limit;
     int status;
     const char* out;
+    std::size_t source_size = SOURCE_SIZE;
 };
 
 void PrintTo(const LimitCase& row, std::ostream* os)
@@ -400,14 +401,16 @@ void PrintTo(const LimitCase& row, std::ostream* os)
 class FileSizeLimit : public testing::TestWithParam<LimitCase> {};
 
 // A write refused by the file system must never end with status 0, whether
-// it fails inside the stream or only when the last buffer is flushed.
+// it fails inside the stream, only when the last buffer is flushed, or
+// before the source has run out. The limit reaches the Windows build too:
+// wine runs it as a Linux process.
 TEST_P(FileSizeLimit, FailedWriteIsReported)
 {
     const LimitCase& row = GetParam();
-    if (tool_runs_on_windows())
-        GTEST_SKIP() << "a file size limit is a POSIX resource limit";
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    const std::string source = full_source().substr(0, row.source_size);
+    write_file(dir.path() / "src.bin", source);
+    keep_launcher_service_running();
 
     const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"}, {false, row.limit});
 
@@ -416,14 +419,18 @@ TEST_P(FileSizeLimit, FailedWriteIsReported)
     EXPECT_EQ(result.err, "");
     const std::string written = read_file(dir.path() / "out.bin");
     EXPECT_LE(written.size(), static_cast<std::size_t>(row.limit));
-    EXPECT_TRUE(written == expected_image(full_source(), written.size()));
+    EXPECT_TRUE(written == expected_image(source, written.size()));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileSizeLimit,
     testing::Values(LimitCase{"InsideTheStream", 0x100000 + 100, 1, WRITE_ERROR},
+                    LimitCase{"BeforeAShortSourceEnds", 0x100000 + 100, 1, WRITE_ERROR, 0x200000},
+                    LimitCase{"AtTheTail", 0xFF0000, 1, WRITE_ERROR},
                     LimitCase{"JustBelowTheImage", 0x1000000 - 1, 1, WRITE_ERROR},
                     LimitCase{"ExactlyTheImage", 0x1000000, 0, ""}),
     title_of<LimitCase>);
+// clang-format on
 
 }  // namespace

@@ -268,6 +268,54 @@ std::vector<std::string> tool_command()
     return command;
 }
 
+namespace {
+
+// Runs a program with its standard streams on /dev/null and waits for it
+// alone: whatever it leaves running in the background holds nothing of
+// the tests' own.
+// Returns its exit status, or -1 when a signal ended it.
+int run_detached(const std::string& program, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0) {
+        const int null_fd = open("/dev/null", O_RDWR);
+        if (null_fd < 0 || dup2(null_fd, STDIN_FILENO) < 0 || dup2(null_fd, STDOUT_FILENO) < 0 ||
+            dup2(null_fd, STDERR_FILENO) < 0)
+            _exit(SETUP_FAILED);
+        execv(argv[0], argv.data());
+        _exit(SETUP_FAILED);
+    }
+    const int status = wait_status(pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+void keep_launcher_service_running()
+{
+    if (!tool_runs_on_windows())
+        return;
+    const std::vector<std::string> command = tool_command();
+    const std::string& wine = command.front();
+    const std::string beside = (fs::path(wine).parent_path() / "wineserver").string();
+    const std::string server = access(beside.c_str(), X_OK) == 0 ? beside : find_program("wineserver");
+    if (server.empty())
+        throw std::runtime_error("no wineserver beside " + wine + " or on PATH");
+    // The server, and the services that wineboot starts, then outlive any
+    // run of a test by long enough, and end on their own a minute later. A
+    // server that runs already refuses to start a second one, which is as
+    // good.
+    static_cast<void>(run_detached(server, {"-p60"}));
+    if (run_detached(wine, {"wineboot"}) != 0)
+        throw std::runtime_error(wine + " wineboot failed");
+}
+
 Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
                    const RunOptions& options)
 {

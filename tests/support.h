@@ -85,6 +85,11 @@ RunResult run_tool(const fs::path& dir, const std::vector<std::string>& args,
 // path. Sets the environment that the launcher needs.
 std::vector<std::string> tool_command();
 
+// Under wine: starts the wine server, which every run shares, and keeps it
+// running a while, so that a run under a file size limit does not start a
+// server of its own under that limit. Nothing elsewhere.
+void keep_launcher_service_running();
+
 // Copies the tool under test into dir, for runs with RunOptions::unprivileged.
 void copy_tool_into(const fs::path& dir);
 
