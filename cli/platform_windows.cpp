@@ -56,7 +56,7 @@ void wait_for_key()
 {
     say("\nPress any key to close this window.");
     static_cast<void>(std::fflush(stdout));
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    auto* const input = GetStdHandle(STD_INPUT_HANDLE);
     FlushConsoleInputBuffer(input);
     INPUT_RECORD record{};
     DWORD read = 0;
@@ -71,7 +71,7 @@ void wait_for_key()
 // outlive the process.
 bool put_name_on_console(const native_char* name)
 {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    auto* const output = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (!GetConsoleMode(output, &mode))
         return false;
@@ -80,6 +80,25 @@ bool put_name_on_console(const native_char* name)
     DWORD written = 0;
     WriteConsoleW(output, name, static_cast<DWORD>(std::wcslen(name)), &written, nullptr);
     return true;
+}
+
+// On NTFS "file:stream" names a stream of file, and creating it
+// exclusively succeeds when file exists: the image would be attached to a
+// file that is there. A colon in the last part of the name, other than
+// after a drive letter, names such a stream.
+bool names_a_stream(const native_char* name)
+{
+    const native_char* last_part = name;
+    for (const native_char* unit = name; *unit != L'\0'; ++unit) {
+        if (*unit == L'\\' || *unit == L'/')
+            last_part = unit + 1;
+    }
+    const bool drive_letter =
+        ((name[0] >= L'A' && name[0] <= L'Z') || (name[0] >= L'a' && name[0] <= L'z')) &&
+        name[1] == L':';
+    if (last_part == name && drive_letter)
+        last_part += 2;
+    return std::wcschr(last_part, L':') != nullptr;
 }
 
 }  // namespace
@@ -119,22 +138,28 @@ std::FILE* open_source(const native_char* name)
 // existing file, so the exclusive creation is asked of _wopen itself. NUL,
 // CON, COM1 and the like, also with an extension (nul.bin), open as devices
 // whatever exists: such an output is refused as taken, from its handle's
-// type and before a byte is written, as POSIX refuses /dev/null.
+// type and before a byte is written, as POSIX refuses /dev/null. So is a
+// stream of a file, before anything is created.
 std::FILE* create_output(const native_char* name)
 {
-    const int fd = _wopen(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-    if (fd < 0)
-        return nullptr;
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the CRT hands the handle out as an integer.
-    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    if (GetFileType(handle) != FILE_TYPE_DISK) {
-        _close(fd);
+    if (names_a_stream(name)) {
         errno = EEXIST;
         return nullptr;
     }
-    std::FILE* output = _wfdopen(fd, L"wb");
+    const int descriptor =
+        _wopen(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0)
+        return nullptr;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the CRT hands the handle out as an integer.
+    auto* const handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        _close(descriptor);
+        errno = EEXIST;
+        return nullptr;
+    }
+    std::FILE* output = _wfdopen(descriptor, L"wb");
     if (!output)
-        _close(fd);
+        _close(descriptor);
     return output;
 }
 
