@@ -1,7 +1,8 @@
 include(ExternalProject)
 
 # Builds the tool once more with a toolchain file of its own, in a build tree
-# inside this one, for the tests to run or open what it makes.
+# inside this one, for the tests to run or open what it makes. Arguments
+# after the byproduct are more settings for that build (-DNAME=VALUE).
 function(add_platform_build name toolchain binary_dir byproduct)
   ExternalProject_Add(${name}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -11,6 +12,7 @@ function(add_platform_build name toolchain binary_dir byproduct)
       -DCMAKE_BUILD_TYPE=Release
       -DROMSTRETCHER_TESTS=OFF
       -DROMSTRETCHER_WERROR=${ROMSTRETCHER_WERROR}
+      ${ARGN}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${byproduct})

@@ -201,6 +201,7 @@ struct RunCase {
 const char NO_SYMLINKS[] = "symbolic links are POSIX file system objects";
 const char NO_USERS[] = "needs an unprivileged POSIX user";
 const char DEVICE_NAMES[] = "NUL names a device only on Windows";
+const char WINDOWS_NAMES[] = "a colon or a < is an ordinary letter of a POSIX name";
 
 void create(const fs::path& dir, const Entry& entry)
 {
@@ -334,6 +335,12 @@ const std::vector<RunCase> RUN_CASES = {
      DEVICE_NAMES},
     {"OutputIsTheNulDeviceWithExtension", {"src.bin", "nul.bin"}, "src.bin", {}, REFUSAL, 1, {},
      false, nullptr, DEVICE_NAMES},
+    {"OutputIsAStreamOfAnExistingFile", {"src.bin", "out.bin:s"}, "src.bin", {{"out.bin"}},
+     REFUSAL, 1, {}, false, nullptr, WINDOWS_NAMES},
+    {"OutputOnTheDriveOfTheFolder", {"src.bin", "Z:out.bin"}, "src.bin", {}, "", 0,
+     {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
+    {"OutputNameWindowsCannotHold", {"src.bin", "a<b.bin"}, "src.bin", {},
+     "Cannot open desternation file a<b.bin.\n", 1, {}, false, nullptr, WINDOWS_NAMES},
     {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, REFUSAL,
      1, {}},
     {"OutputIsADanglingSymlink", {"src.bin", "out.bin"}, "src.bin",
@@ -357,6 +364,55 @@ const std::vector<RunCase> RUN_CASES = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES), title_of<RunCase>);
+
+// --- What only Windows has ------------------------------------------------
+
+// What a Windows program reads of its standard output until `line`.
+std::string read_until_line(Running& running, const std::string& line)
+{
+    std::string got;
+    char c = 0;
+    while (got.find(line) == std::string::npos && read(running.out_fd, &c, 1) == 1)
+        got += c;
+    return got;
+}
+
+const char NO_HELPER[] = "the helper program is the Windows build's";
+
+TEST(WindowsOutput, TheImageIsNotReadOnly)
+{
+    if (helper_command().empty())
+        GTEST_SKIP() << NO_HELPER;
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+    ASSERT_EQ(run_tool(dir.path(), {"src.bin", "out.bin"}).status, 0);
+
+    const RunResult attributes = run_helper(dir.path(), {"attributes", "out.bin"});
+
+    EXPECT_EQ(attributes.status, 0) << attributes.err;
+    EXPECT_EQ(attributes.out, as_printed("writable\n"));
+}
+
+// A named pipe is no file on disk: refused, and not a byte reaches the
+// program that serves it.
+TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
+{
+    if (helper_command().empty())
+        GTEST_SKIP() << NO_HELPER;
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+    const std::string pipe = "romstretcher-test-" + std::to_string(getpid());
+    Running server = start_helper(dir.path(), {"serve-pipe", pipe, "20"});
+    const std::string ready = read_until_line(server, "ready");
+
+    const RunResult result = run_tool(dir.path(), {"src.bin", "\\\\.\\pipe\\" + pipe});
+    const RunResult served = wait_program(server);
+
+    EXPECT_EQ(result.out, as_printed(REFUSAL));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(ready + served.out, as_printed("ready\nreceived 0 bytes\n")) << served.err;
+    EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"src.bin"});
+}
 
 // --- Races and full disks ---------------------------------------------------
 

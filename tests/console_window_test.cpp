@@ -249,7 +249,116 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WindowCase>& row) { return std::string(row.param.title); });
 // clang-format on
 
+// --- Started in other ways -------------------------------------------------
+
+bool tool_has_helper()
+{
+    return tool_has_windows_console() && !helper_command().empty();
+}
+
+std::vector<std::string> helper_with(const std::vector<std::string>& args)
+{
+    std::vector<std::string> words = helper_command();
+    words.insert(words.end(), args.begin(), args.end());
+    return words;
+}
+
+const std::string& tool_exe()
+{
+    static const std::string path = tool_command().back();
+    return path;
+}
+
+const std::string OWN_WINDOW_USAGE = std::string(USAGE) + HOW_TO_START + PROMPT;
+
+struct StartCase {
+    const char* title;
+    // How the helper starts the tool, alone in the helper's console.
+    const char* mode;
+    bool waits;
+};
+
+class StartedBy : public testing::TestWithParam<StartCase> {};
+
+// A window of its own waits only where somebody sees it: started hidden, or
+// in a window station that nobody sees, the tool ends with its usage text
+// alone; minimized, it is on the taskbar and waits.
+TEST_P(StartedBy, WaitsOnlyWhereSomebodyCanPressAKey)
+{
+    const StartCase& row = GetParam();
+    if (!tool_has_helper())
+        GTEST_SKIP() << "the helper that starts the tool is the Windows build's";
+    TempDir dir;
+
+    Console console = open_console(dir.path(), "", helper_with({"start", row.mode, tool_exe()}));
+    if (!row.waits) {
+        const int status = console.finish();
+        EXPECT_EQ(status, 1) << "124 means it waited for a key";
+        EXPECT_EQ(console.screen(), USAGE);
+        return;
+    }
+    const bool prompted = console.read_until(PROMPT);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const bool waited = console.still_running();
+    console.press_key();
+    const int status = console.finish();
+
+    EXPECT_TRUE(prompted) << console.screen();
+    EXPECT_TRUE(waited) << "ended without a key";
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(console.screen(), OWN_WINDOW_USAGE);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartedBy,
+    testing::Values(StartCase{"Explorer", "own", true},
+                    StartCase{"Hidden", "hidden", false},
+                    StartCase{"Minimized", "minimized", true},
+                    StartCase{"InvisibleWindowStation", "station", false}),
+    [](const testing::TestParamInfo<StartCase>& row) { return std::string(row.param.title); });
+// clang-format on
+
+// A key release, a change of focus or a resize of the window is no key
+// press: the window stays open through them, and closes on the key.
+TEST(OwnWindowInput, OnlyAKeyPressEndsTheWait)
+{
+    if (!tool_has_helper())
+        GTEST_SKIP() << "the helper that writes console input is the Windows build's";
+    TempDir dir;
+
+    Console console = open_console(dir.path(), "", helper_with({"start", "own", tool_exe()}));
+    const bool prompted = console.read_until(PROMPT);
+    std::string pid = read_file(dir.path() / "tool.pid");
+    pid.erase(pid.find_last_not_of("\r\n") + 1);
+    const RunResult sent = run_helper(dir.path(), {"send-events", pid});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const bool waited = console.still_running();
+    console.press_key();
+    const int status = console.finish();
+
+    EXPECT_TRUE(prompted) << console.screen();
+    EXPECT_EQ(sent.status, 0) << sent.err;
+    EXPECT_TRUE(waited) << "ended on input that is no key press";
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(console.screen(), OWN_WINDOW_USAGE);
+}
+
 // --- Consoles that stay open -----------------------------------------------
+
+TEST(SharedConsole, InputFromAFileGetsTheUsageAloneAndNoWait)
+{
+    if (!tool_has_windows_console())
+        GTEST_SKIP() << "a console of its own is the Windows build's, under script(1)";
+    TempDir dir;
+    write_file(dir.path() / "input.txt", "x\n");
+
+    Console console = open_console(dir.path(), "exec <input.txt; ", tool_with({}));
+    const int status = console.finish();
+
+    EXPECT_EQ(status, 1) << "124 means it waited for a key";
+    EXPECT_EQ(console.screen(), USAGE);
+}
 
 TEST(SharedConsole, CmdGetsTheUsageAloneAndNoWait)
 {

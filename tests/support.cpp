@@ -304,7 +304,8 @@ void keep_launcher_service_running()
     const std::vector<std::string> command = tool_command();
     const std::string& wine = command.front();
     const std::string beside = (fs::path(wine).parent_path() / "wineserver").string();
-    const std::string server = access(beside.c_str(), X_OK) == 0 ? beside : find_program("wineserver");
+    const std::string server =
+        access(beside.c_str(), X_OK) == 0 ? beside : find_program("wineserver");
     if (server.empty())
         throw std::runtime_error("no wineserver beside " + wine + " or on PATH");
     // The server, and the services that wineboot starts, then outlive any
@@ -314,6 +315,15 @@ void keep_launcher_service_running()
     static_cast<void>(run_detached(server, {"-p60"}));
     if (run_detached(wine, {"wineboot"}) != 0)
         throw std::runtime_error(wine + " wineboot failed");
+}
+
+std::vector<std::string> helper_command()
+{
+    if (*generated::HELPER_PATH == '\0')
+        return {};
+    std::vector<std::string> command = tool_command();
+    command.back() = generated::HELPER_PATH;
+    return command;
 }
 
 Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
@@ -328,6 +338,21 @@ Running start_tool(const fs::path& dir, const std::vector<std::string>& args,
     command.erase(command.begin());
     command.insert(command.end(), args.begin(), args.end());
     return start_program(dir, program, command, options);
+}
+
+Running start_helper(const fs::path& dir, const std::vector<std::string>& args)
+{
+    std::vector<std::string> command = helper_command();
+    const std::string program = command.front();
+    command.erase(command.begin());
+    command.insert(command.end(), args.begin(), args.end());
+    return start_program(dir, program, command);
+}
+
+RunResult run_helper(const fs::path& dir, const std::vector<std::string>& args)
+{
+    Running running = start_helper(dir, args);
+    return wait_program(running);
 }
 
 RunResult run_program(const fs::path& dir, const std::string& program,

@@ -90,6 +90,14 @@ std::vector<std::string> tool_command();
 // server of its own under that limit. Nothing elsewhere.
 void keep_launcher_service_running();
 
+// The words that start the Windows build's helper program (under the same
+// launcher as the tool), or nothing for any other build.
+std::vector<std::string> helper_command();
+// Starts or runs that helper in dir with `args`, as start_tool and run_tool
+// do the tool.
+Running start_helper(const fs::path& dir, const std::vector<std::string>& args);
+RunResult run_helper(const fs::path& dir, const std::vector<std::string>& args);
+
 // Copies the tool under test into dir, for runs with RunOptions::unprivileged.
 void copy_tool_into(const fs::path& dir);
 

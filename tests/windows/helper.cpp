@@ -1,0 +1,206 @@
+// A Windows program that the end-to-end tests run under wine beside the
+// tool, for what only a Windows program can do:
+//   start own|hidden|minimized|station TOOL [ARGS...]
+//       starts TOOL as the only program in this console: as Explorer does
+//       (own), with SW_HIDE or SW_SHOWMINIMIZED through STARTF_USESHOWWINDOW,
+//       or in a new window station that nobody sees; writes its process id
+//       to tool.pid, waits for it and ends with its status;
+//   send-events PID
+//       writes console input that is no key press (a key release, a focus
+//       change, a buffer resize) into the console of process PID;
+//   serve-pipe NAME SECONDS
+//       serves the named pipe \\.\pipe\NAME, says "ready", and prints how
+//       many bytes a client wrote to it before it went, or 0 when none came
+//       within SECONDS;
+//   attributes FILE
+//       prints "writable" or "read-only", as the file's attributes say.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr int FAILED = 2;
+constexpr DWORD PIPE_BUFFER_SIZE = 65536;
+constexpr DWORD MILLISECONDS_PER_SECOND = 1000;
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "helper: %s failed (error %lu)\n", what, GetLastError());
+    return FAILED;
+}
+
+// One argument as CommandLineToArgvW and the C runtime split it again.
+std::wstring quoted(const std::wstring& argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos)
+        return argument;
+    std::wstring out = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(2 * backslashes, L'\\');
+    return out + L"\"";
+}
+
+bool write_pid_file(DWORD pid)
+{
+    std::FILE* file = _wfopen(L"tool.pid", L"w");
+    if (!file)
+        return false;
+    const bool written = std::fprintf(file, "%lu\n", pid) > 0;
+    return std::fclose(file) == 0 && written;
+}
+
+// A window station made here has no WSF_VISIBLE: nothing of it is shown.
+bool enter_invisible_station(STARTUPINFOW& startup, std::wstring& desktop)
+{
+    const wchar_t* station_name = L"romstretcher-tests";
+    HWINSTA station = CreateWindowStationW(station_name, 0, WINSTA_ALL_ACCESS, nullptr);
+    if (!station || !SetProcessWindowStation(station))
+        return false;
+    if (!CreateDesktopW(L"Default", nullptr, nullptr, 0, GENERIC_ALL, nullptr))
+        return false;
+    desktop = std::wstring(station_name) + L"\\Default";
+    startup.lpDesktop = desktop.data();
+    return true;
+}
+
+int start(const wchar_t* mode, int argc, wchar_t* argv[])
+{
+    std::wstring command_line;
+    for (int i = 0; i < argc; ++i)
+        command_line += (i > 0 ? L" " : L"") + quoted(argv[i]);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring desktop;
+    if (std::wcscmp(mode, L"hidden") == 0 || std::wcscmp(mode, L"minimized") == 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = std::wcscmp(mode, L"hidden") == 0 ? SW_HIDE : SW_SHOWMINIMIZED;
+    } else if (std::wcscmp(mode, L"station") == 0) {
+        if (!enter_invisible_station(startup, desktop))
+            return fail("a new window station");
+    } else if (std::wcscmp(mode, L"own") != 0) {
+        std::fprintf(stderr, "helper: no start mode %ls\n", mode);
+        return FAILED;
+    }
+    PROCESS_INFORMATION process{};
+    // Suspended until this program has left the console, so that the tool
+    // finds itself alone in it from its first instruction on.
+    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, nullptr, &startup, &process))
+        return fail("CreateProcessW");
+    if (!write_pid_file(process.dwProcessId))
+        return fail("writing tool.pid");
+    FreeConsole();
+    ResumeThread(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = FAILED;
+    GetExitCodeProcess(process.hProcess, &status);
+    return static_cast<int>(status);
+}
+
+INPUT_RECORD key(bool down)
+{
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = down ? TRUE : FALSE;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = 'X';
+    record.Event.KeyEvent.uChar.UnicodeChar = L'x';
+    return record;
+}
+
+int send_events(const wchar_t* pid)
+{
+    FreeConsole();
+    if (!AttachConsole(static_cast<DWORD>(std::wcstoul(pid, nullptr, 10))))
+        return fail("AttachConsole");
+    const HANDLE input =
+        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (input == INVALID_HANDLE_VALUE)
+        return fail("opening CONIN$");
+    INPUT_RECORD records[3] = {key(false), {}, {}};
+    records[1].EventType = FOCUS_EVENT;
+    records[1].Event.FocusEvent.bSetFocus = TRUE;
+    records[2].EventType = WINDOW_BUFFER_SIZE_EVENT;
+    records[2].Event.WindowBufferSizeEvent.dwSize = COORD{100, 40};
+    DWORD written = 0;
+    if (!WriteConsoleInputW(input, records, 3, &written) || written != 3)
+        return fail("WriteConsoleInputW");
+    return 0;
+}
+
+int serve_pipe(const wchar_t* name, const wchar_t* seconds)
+{
+    const std::wstring path = std::wstring(L"\\\\.\\pipe\\") + name;
+    const HANDLE pipe =
+        CreateNamedPipeW(path.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED,
+                         PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, PIPE_BUFFER_SIZE, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE)
+        return fail("CreateNamedPipeW");
+    std::puts("ready");
+    std::fflush(stdout);
+    OVERLAPPED connecting{};
+    connecting.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool connected =
+        ConnectNamedPipe(pipe, &connecting) != 0 || GetLastError() == ERROR_PIPE_CONNECTED;
+    if (!connected && GetLastError() == ERROR_IO_PENDING) {
+        const DWORD limit =
+            static_cast<DWORD>(std::wcstoul(seconds, nullptr, 10)) * MILLISECONDS_PER_SECOND;
+        connected = WaitForSingleObject(connecting.hEvent, limit) == WAIT_OBJECT_0;
+    }
+    unsigned long long received = 0;
+    while (connected) {
+        char chunk[4096];
+        OVERLAPPED reading{};
+        reading.hEvent = connecting.hEvent;
+        ResetEvent(reading.hEvent);
+        DWORD got = 0;
+        if (!ReadFile(pipe, chunk, sizeof chunk, &got, &reading) &&
+            (GetLastError() != ERROR_IO_PENDING ||
+             !GetOverlappedResult(pipe, &reading, &got, TRUE)))
+            break;
+        if (got == 0)
+            break;
+        received += got;
+    }
+    std::printf("received %llu bytes\n", received);
+    return 0;
+}
+
+int attributes(const wchar_t* file)
+{
+    const DWORD found = GetFileAttributesW(file);
+    if (found == INVALID_FILE_ATTRIBUTES)
+        return fail("GetFileAttributesW");
+    std::puts((found & FILE_ATTRIBUTE_READONLY) != 0 ? "read-only" : "writable");
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[])
+{
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"start" && argc > 3)
+        return start(argv[2], argc - 3, argv + 3);
+    if (command == L"send-events" && argc == 3)
+        return send_events(argv[2]);
+    if (command == L"serve-pipe" && argc == 4)
+        return serve_pipe(argv[2], argv[3]);
+    if (command == L"attributes" && argc == 3)
+        return attributes(argv[2]);
+    std::fputs("usage: helper start|send-events|serve-pipe|attributes ...\n", stderr);
+    return FAILED;
+}
