@@ -2,7 +2,9 @@
 # that includes this sets CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLET (the
 # compiler's prefix and the folder of the target's libraries under /usr) and
 # QEMU_USER (the qemu-user program that runs the target's executables, unset
-# for a target that this machine runs natively).
+# for a target that this machine runs natively), and may set QEMU_CPUS (the
+# processors the tests run it on, weakest first) and ROMSTRETCHER_DEFAULT_LINK
+# (how the executable is linked unless ROMSTRETCHER_LINK says).
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)

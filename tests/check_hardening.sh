@@ -1,12 +1,23 @@
 #!/bin/sh
 # Fails when the built executable has lost a hardening property.
-# usage: check_hardening.sh elf EXECUTABLE OBJECT
+# usage: check_hardening.sh elf EXECUTABLE OBJECT LINK
 #        check_hardening.sh pe EXECUTABLE [EPOCH]
+#        check_hardening.sh probe ARCHIVE [fortify] [cet]
 # OBJECT is an object file or archive compiled by the executable's toolchain:
 # the executable must be for the machine and ABI that the toolchain targets,
-# whatever processor this is. A PE header carries no link time: it holds
-# 1970, or EPOCH for an executable stripped with SOURCE_DATE_EPOCH=EPOCH, as
-# the release files are.
+# whatever processor this is. LINK is how it was linked: static-pie, static
+# (at a fixed address, where the C library has no static-pie support) or
+# dynamic. A PE header carries no link time: it holds 1970, or EPOCH for an
+# executable stripped with SOURCE_DATE_EPOCH=EPOCH, as the release files
+# are.
+# The tool's own code may give the compiler's hardening nothing to act on
+# (its buffers are static, and a size known when compiling needs no check),
+# and a static executable holds the C library's own stack protector
+# whatever the flags were; so those options are seen in ARCHIVE, a probe
+# compiled with the tool's flags: a stack array guarded by the stack
+# protector, a copy of a size known only when running that _FORTIFY_SOURCE
+# turns into a checked call (with fortify), and on x86 the CET property
+# note of -fcf-protection (with cet).
 set -u
 kind=$1
 file=$2
@@ -30,9 +41,28 @@ elf)
   dynamic=$(readelf -dW "$file") || exit 1
   segments=$(readelf -lW "$file") || exit 1
   has "machine $machine" "Machine: +$machine\$" "$header"
-  has "position-independent (ELF type DYN)" 'Type: +DYN ' "$header"
-  has "PIE flag" '\(FLAGS_1\).*Flags:.* PIE' "$dynamic"
-  has "immediate binding (BIND_NOW)" '\(FLAGS\).*BIND_NOW' "$dynamic"
+  case $4 in
+  static-pie | dynamic)
+    has "position-independent (ELF type DYN)" 'Type: +DYN ' "$header"
+    has "PIE flag" '\(FLAGS_1\).*Flags:.* PIE' "$dynamic"
+    has "immediate binding (BIND_NOW)" '\(FLAGS\).*BIND_NOW' "$dynamic"
+    ;;
+  static)
+    has "static at a fixed address (ELF type EXEC)" 'Type: +EXEC ' "$header"
+    ;;
+  *)
+    echo "unknown link $4"
+    exit 2
+    ;;
+  esac
+  if [ "$4" != dynamic ]; then
+    if printf '%s\n' "$segments" | grep -q '^ *INTERP ' || printf '%s\n' "$dynamic" | grep -q '(NEEDED)'; then
+      echo "MISSING: static (no program interpreter, no shared library)"
+      status=1
+    else
+      echo "ok: static (no program interpreter, no shared library)"
+    fi
+  fi
   has "read-only relocations (GNU_RELRO)" '^ *GNU_RELRO ' "$segments"
   has "non-executable stack (GNU_STACK without E)" '^ *GNU_STACK( +[^ ]+){5} +RW +' "$segments"
   if printf '%s\n' "$reference" | grep -q 'Flags:.*hard-float ABI'; then
@@ -47,6 +77,19 @@ pe)
   has "DEP (NX_COMPAT)" '^[[:space:]]+NX_COMPAT' "$headers"
   stamp=$(TZ=UTC date -d "@${3:-0}" '+%a %b %e %H:%M:%S %Y')
   has "no link time in the header ($stamp)" "^Time/Date[[:space:]]+$stamp\$" "$headers"
+  ;;
+probe)
+  undefined=$(readelf -sW "$file" | awk '$7 == "UND" { print $8 }') || exit 1
+  # 32-bit x86 position-independent code calls a local alias of it.
+  has "stack protector (a call to __stack_chk_fail)" '^__stack_chk_fail(_local)?$' "$undefined"
+  case " $* " in *" fortify "*)
+    has "_FORTIFY_SOURCE (a checked __memcpy_chk call)" '^__memcpy_chk$' "$undefined"
+    ;;
+  esac
+  case " $* " in *" cet "*)
+    has "CET (IBT and SHSTK property)" 'x86 feature: IBT, SHSTK' "$(readelf -nW "$file")"
+    ;;
+  esac
   ;;
 *)
   echo "unknown kind $kind"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release files with package/build and checks them as a user
 # would: the checksums, lintian on what dpkg-buildpackage made, what each
-# .deb holds and says of the C library, that the executable in each package
-# passes the autopkgtest's script on its own platform (under qemu-user for
-# ARM, under wine for Windows), and that a copy of the tree at another path
+# .deb and each Linux archive holds and says of the C library, that the
+# executable in each package passes the autopkgtest's script on its own
+# platform (under qemu-user for ARM, on the weakest processor of each kind
+# of board, under wine for Windows), and that a copy of the tree at another path
 # builds the same files.
 # usage: check_packages.sh SOURCE_DIR WINE_PREFIX_DIR
 set -euo pipefail
@@ -32,15 +33,26 @@ grep -q -E '^(g\+\+-mingw-w64-x86-64-posix|emscripten) ' "$packages/romstretcher
   fail "the toolchains file names no compiler"
 
 # The autopkgtest's own script, against the executable of each package on
-# its own platform.
-# usage: widens_image NAME EXECUTABLE [LAUNCHER]
+# its own platform. The ARM executables run under qemu-user on the weakest
+# processor of each kind of board they are for, one after the other: the
+# Raspberry Pi 3 and Zero 2 W's Cortex-A53 for arm64, and for 32-bit ARM
+# the ARMv6 of the Pi 1 and Zero and the Pi 2's Cortex-A7; without -L or
+# QEMU_LD_PREFIX, since a static executable needs no C library of the
+# system's.
+# usage: widens_image NAME EXECUTABLE [LAUNCHER [CPU...]]
 widens_image() {
-  local name=$1
-  if ROMSTRETCHER=$2 ROMSTRETCHER_LAUNCHER=${3:-} sh "$top/debian/tests/widen-an-image"; then
-    echo "ok: the $name executable widens, refuses and reports as it must"
-  else
-    fail "$name: debian/tests/widen-an-image"
-  fi
+  local name=$1 executable=$2 launcher=${3:-}
+  shift $(($# < 3 ? $# : 3))
+  local cpus=("$@") cpu
+  [ "${#cpus[@]}" -gt 0 ] || cpus=("")
+  for cpu in "${cpus[@]}"; do
+    if env -u QEMU_LD_PREFIX ${cpu:+QEMU_CPU=$cpu} ROMSTRETCHER="$executable" \
+      ROMSTRETCHER_LAUNCHER="$launcher" sh "$top/debian/tests/widen-an-image"; then
+      echo "ok: the $name executable${cpu:+ on $cpu} widens, refuses and reports as it must"
+    else
+      fail "$name${cpu:+ on $cpu}: debian/tests/widen-an-image"
+    fi
+  done
 }
 
 expected_contents="./
@@ -61,8 +73,9 @@ expected_contents="./
 declare -A expected_libc=(
   [amd64]='Built-Using: glibc (= '
   [arm64]='Built-Using: cross-toolchain-base (= '
-  [armhf]='Depends: libc6 (>= 2.34)'
+  [armhf]='Built-Using: cross-toolchain-base (= '
 )
+
 
 for architecture in amd64 arm64 armhf; do
   deb=$packages/romstretcher_${version}_$architecture.deb
@@ -87,15 +100,45 @@ for architecture in amd64 arm64 armhf; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb: Version"
   dpkg-deb -f "$deb" Built-Using Depends | grep -q -F "${expected_libc[$architecture]}" ||
     fail "$deb: no ${expected_libc[$architecture]}"
-  if [ "$architecture" = armhf ] && [ -n "$(dpkg-deb -f "$deb" Built-Using)" ]; then
-    fail "$deb: Built-Using on a dynamic executable"
-  fi
   root=$scratch/$architecture
   dpkg-deb -x "$deb" "$root"
   case $architecture in
   amd64) widens_image amd64 "$root/usr/bin/romstretcher" ;;
-  arm64) widens_image arm64 "$root/usr/bin/romstretcher" qemu-aarch64 ;;
-  armhf) QEMU_LD_PREFIX=/usr/arm-linux-gnueabihf widens_image armhf "$root/usr/bin/romstretcher" qemu-arm ;;
+  arm64) widens_image arm64 "$root/usr/bin/romstretcher" qemu-aarch64 cortex-a53 ;;
+  armhf) widens_image armhf "$root/usr/bin/romstretcher" qemu-arm arm1176 cortex-a7 ;;
+  esac
+done
+
+# The archive for each Linux architecture: one folder with a static
+# executable, its manual page, README and LICENSE, owned by root, and an
+# executable that widens on its own platform.
+for arch in x86_64 i686 aarch64 arm; do
+  name=romstretcher-$version-linux-$arch
+  archive=$packages/$name.tar.gz
+  echo "== $archive"
+  grep -q " $name.tar.gz\$" "$packages/SHA256SUMS" || fail "SHA256SUMS lacks $name.tar.gz"
+  listing=$(tar -tvzf "$archive") || { fail "$archive is not a gzipped tar"; continue; }
+  printf '%s\n' "$listing"
+  entries=$(printf '%s\n' "$listing" | awk '{ print $1, $2, $6 }')
+  expected="drwxr-xr-x 0/0 $name/
+-rw-r--r-- 0/0 $name/LICENSE
+-rw-r--r-- 0/0 $name/README.md
+-rwxr-xr-x 0/0 $name/romstretcher
+-rw-r--r-- 0/0 $name/romstretcher.1"
+  [ "$entries" = "$expected" ] || fail "$archive holds other entries, owners or modes"
+  tar -C "$scratch" -xzf "$archive"
+  executable=$scratch/$name/romstretcher
+  description=$(file -b "$executable")
+  echo "$description"
+  case $description in
+  *"statically linked"* | *"static-pie linked"*) echo "ok: the $arch executable is static" ;;
+  *) fail "the $arch executable is not static" ;;
+  esac
+  cmp -s "$scratch/$name/README.md" "$top/README.md" || fail "$archive: README.md"
+  case $arch in
+  x86_64 | i686) widens_image "$arch archive" "$executable" ;;
+  aarch64) widens_image "$arch archive" "$executable" qemu-aarch64 cortex-a53 ;;
+  arm) widens_image "$arch archive" "$executable" qemu-arm arm1176 cortex-a7 ;;
   esac
 done
 
