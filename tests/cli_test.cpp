@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support.h"
@@ -439,6 +442,88 @@ TEST(Concurrent, ExactlyOneRunCreatesTheOutput)
     }
     EXPECT_EQ(succeeded, 1);
     expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+}
+
+// The output is created by one exclusive call, never looked at first: the
+// tool is held just as it asks for the output, and a symbolic link to a
+// victim is planted under the output's name meanwhile. Looking first and
+// creating afterwards would follow the link into the victim.
+TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
+{
+    const std::string strace = find_program("strace");
+    if (strace.empty())
+        GTEST_SKIP() << "strace is not installed";
+    if (tool_runs_on_windows())
+        GTEST_SKIP() << NO_SYMLINKS;
+    constexpr int WAIT_STEPS = 200;
+    constexpr auto WAIT_STEP = std::chrono::milliseconds(50);
+    const std::string victim = "the victim's own bytes";
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "victim.bin", victim);
+
+    // Every open of out.bin waits 3 s on entry, once strace has written it
+    // to the trace: the link is planted in that time.
+    std::vector<std::string> args{
+        "-f", "-o", "trace.txt", "-P", "out.bin", "-e", "inject=open,openat:delay_enter=3000000"};
+    for (const std::string& word : tool_command())
+        args.push_back(word);
+    args.insert(args.end(), {"src.bin", "out.bin"});
+    Running running = start_program(dir.path(), strace, args);
+    bool held = false;
+    for (int step = 0; step < WAIT_STEPS && !held; ++step) {
+        std::this_thread::sleep_for(WAIT_STEP);
+        held = fs::exists(dir.path() / "trace.txt") &&
+               read_file(dir.path() / "trace.txt").find("\"out.bin\"") != std::string::npos;
+    }
+    fs::create_symlink("victim.bin", dir.path() / "out.bin");
+    const RunResult result = wait_program(running);
+
+    ASSERT_TRUE(held) << "strace never reported a call on out.bin: " << result.err;
+    EXPECT_EQ(result.status, 1) << read_file(dir.path() / "trace.txt");
+    EXPECT_EQ(result.out, as_printed(REFUSAL));
+    EXPECT_EQ(read_file(dir.path() / "victim.bin"), victim);
+    EXPECT_EQ(fs::read_symlink(dir.path() / "out.bin"), "victim.bin");
+}
+
+// Both streams are buffered in large blocks, so that one run makes fewer
+// system calls than HACKING.md states; unbuffered or with the C library's
+// small default buffers it makes thousands, with the same image.
+TEST(SystemCalls, OneRunMakesFewerThanTheFigureGiven)
+{
+    constexpr long SYSTEM_CALLS_STATED = 200;
+    const std::string strace = find_program("strace");
+    if (strace.empty())
+        GTEST_SKIP() << "strace is not installed";
+    if (tool_has_launcher())
+        GTEST_SKIP() << "the launcher's own system calls would be counted with the tool's";
+    if (tool_is_sanitized())
+        GTEST_SKIP() << "the sanitizers' runtime makes system calls of its own";
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+
+    const RunResult result =
+        run_program(dir.path(), strace,
+                    {"-f", "-c", "-o", "calls.txt", tool_command().back(), "src.bin", "out.bin"});
+
+    ASSERT_EQ(result.status, 0) << result.err;
+    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+    // The summary ends with a line "100.00 SECONDS USECS/CALL CALLS [ERRORS] total".
+    std::istringstream summary(read_file(dir.path() / "calls.txt"));
+    std::string line;
+    std::string total;
+    while (std::getline(summary, line)) {
+        if (line.size() > 6 && line.compare(line.size() - 6, 6, " total") == 0)
+            total = line;
+    }
+    std::istringstream columns(total);
+    std::string percent;
+    std::string seconds;
+    std::string per_call;
+    long calls = -1;
+    columns >> percent >> seconds >> per_call >> calls;
+    ASSERT_GT(calls, 0) << read_file(dir.path() / "calls.txt");
+    EXPECT_LT(calls, SYSTEM_CALLS_STATED) << read_file(dir.path() / "calls.txt");
 }
 
 struct LimitCase {

@@ -239,6 +239,16 @@ bool tool_runs_on_windows()
     return generated::TOOL_RUNS_ON_WINDOWS;
 }
 
+bool tool_has_launcher()
+{
+    return generated::TOOL_LAUNCHER[0] != nullptr;
+}
+
+bool tool_is_sanitized()
+{
+    return generated::TOOL_IS_SANITIZED;
+}
+
 std::string as_printed(const std::string& text)
 {
     if (!tool_runs_on_windows())

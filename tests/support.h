@@ -107,6 +107,10 @@ bool can_run_unprivileged();
 
 // Whether the tool under test is the Windows build, run under wine.
 bool tool_runs_on_windows();
+// Whether a launcher (wine, qemu-user) runs the tool under test.
+bool tool_has_launcher();
+// Whether the tool under test carries the sanitizers' runtime.
+bool tool_is_sanitized();
 
 // `text` as the tool under test prints it: standard output is a text stream,
 // so on Windows each line ends in CR LF.
