@@ -1,70 +1,63 @@
-// The web page in the system's chromium, opened from file:// as a person
-// opens a downloaded copy: each dump is picked through the file input, the
-// real download is saved, and its bytes are compared with what the native
-// tool writes from the same dump under the same name. No request may leave
-// the page.
+// The web page in one browser engine (ROMSTRETCHER_ENGINE: chromium,
+// firefox or webkit), opened from file:// as a person opens a downloaded
+// copy: each dump is picked through the file input, the real download is
+// saved, and its bytes are compared with what the native tool writes from
+// the same dump under the same name.
 // Environment: ROMSTRETCHER_PAGE (the page), ROMSTRETCHER_TOOL (the native
-// tool), and CHROMIUM where chromium is not on PATH.
+// tool), and what support.cjs reads.
 'use strict';
 const { test, before, after, beforeEach, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
 const { spawnSync } = require('node:child_process');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
+const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
 const { setTimeout: sleep } = require('node:timers/promises');
 const { pathToFileURL } = require('node:url');
-const { launchChromium, patternedSource, pickFile } = require('./support.cjs');
+const { launchEngine, patternedSource, waitInPage } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
 const SOURCE_SIZE = 0x400000;
 const PREMATURE_END = 'Premature end of src file.';
-const ALLOWED_SCHEMES = /^(file|data|blob):/;
+const ALLOWED_SCHEMES = /^(file|data|blob|about):/;
 // A browser writes a download under a name of its own until it is complete.
-const UNFINISHED_DOWNLOAD = /\.(crdownload|part)$/;
+const UNFINISHED_DOWNLOAD = /\.(crdownload|part|download|wkdownload)$/;
 const DOWNLOAD_TIMEOUT_MS = 30000;
+const PHONE = { width: 390, height: 844 };
 
-let browser;
+let engine;
 let scratch;
 let downloads;
-let page;
-let leftThePage;
+let session;
 
 before(async () => {
-  browser = await launchChromium();
-});
-after(async () => {
-  await browser?.close();
-});
-
-beforeEach(async () => {
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'romstretcher-page-'));
   downloads = path.join(scratch, 'downloads');
   fs.mkdirSync(downloads);
-  const context = await browser.createBrowserContext({
-    downloadBehavior: { policy: 'allow', downloadPath: downloads },
-  });
-  page = await context.newPage();
-  leftThePage = [];
-  page.on('request', (request) => {
-    if (!ALLOWED_SCHEMES.test(request.url())) leftThePage.push(request.url());
-  });
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(String(error)));
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(message.text());
-  });
-  page.problems = problems;
-  await page.goto(PAGE_URL);
+  engine = await launchEngine(downloads);
+});
+after(async () => {
+  await engine?.close();
+  fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+beforeEach(async () => {
+  session = await engine.newSession();
+  await session.goto(PAGE_URL);
 });
 
 afterEach(async () => {
-  assert.deepEqual(leftThePage, [], 'requests that left the page');
-  assert.deepEqual(page.problems, [], 'errors in the page');
-  await page.browserContext().close();
-  fs.rmSync(scratch, { recursive: true, force: true });
+  const left = session.requests.filter((url) => !ALLOWED_SCHEMES.test(url));
+  await session.close();
+  for (const entry of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, entry), { recursive: true });
+  assert.deepEqual(left, [], 'requests that left the page');
+  assert.deepEqual(session.problems, [], 'errors in the page');
 });
+
+const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
 
 // What the native tool prints and writes for this dump, in a folder of its
 // own.
@@ -82,52 +75,89 @@ function nativeRun(name, bytes, outputName) {
   };
 }
 
+const notBusy = () => document.getElementById('messages').getAttribute('aria-busy') === 'false';
+
 // Does what starts a run, and waits until the page says the run has ended.
 async function runFrom(action) {
-  await page.evaluate(() => document.getElementById('status').removeAttribute('aria-busy'));
+  await session.evaluate(() => document.getElementById('messages').removeAttribute('aria-busy'));
   await action();
-  await page.waitForSelector('#status[aria-busy="false"]');
+  await waitInPage(session, notBusy, 'the end of the run');
 }
 
-// Picks the dump as a person does: a file of that name, from a folder.
-async function pick(name, bytes) {
-  const folder = fs.mkdtempSync(path.join(scratch, 'pick-'));
-  const file = path.join(folder, name);
+// A file of that name, in a folder of its own, as a person has it.
+function dumpFile(name, bytes) {
+  const file = path.join(fs.mkdtempSync(path.join(scratch, 'pick-')), name);
   fs.writeFileSync(file, bytes);
-  await runFrom(() => pickFile(page, file));
+  return file;
+}
+
+// Picks the dump as a person does.
+async function pick(name, bytes) {
+  const file = dumpFile(name, bytes);
+  await runFrom(() => session.pick(file));
 }
 
 async function widenAgain() {
-  await runFrom(() => page.click('button[type="submit"]'));
+  await runFrom(() => session.click('button[type="submit"]'));
 }
 
 // Clicks the save link, waits for the download to complete, and returns
 // its name and bytes; the folder is left empty for the next one.
 async function saveImage() {
-  await page.click('#save');
+  await session.click('#save');
   const deadline = Date.now() + DOWNLOAD_TIMEOUT_MS;
+  let lastSize = -1;
   for (;;) {
     const entries = fs.readdirSync(downloads);
     const done = entries.filter((entry) => !UNFINISHED_DOWNLOAD.test(entry));
     if (done.length > 0 && done.length === entries.length) {
       assert.equal(done.length, 1, `more than one download: ${done}`);
       const file = path.join(downloads, done[0]);
-      const bytes = fs.readFileSync(file);
-      fs.rmSync(file);
-      return { name: done[0], bytes };
+      const { size } = fs.statSync(file);
+      if (size === lastSize) {
+        const bytes = fs.readFileSync(file);
+        fs.rmSync(file);
+        return { name: done[0], bytes };
+      }
+      lastSize = size;
     }
     assert.ok(Date.now() < deadline, 'the download did not complete');
-    await sleep(50);
+    await sleep(100);
   }
 }
 
-async function shown(selector) {
-  const element = await page.$(selector);
-  return element !== null && element.isVisible();
+function shown(selector) {
+  return session.evaluate((wanted) => {
+    const element = document.querySelector(wanted);
+    if (!element) return false;
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+  }, selector);
 }
 
-async function textOf(selector) {
-  return page.$eval(selector, (element) => element.textContent);
+function textOf(selector) {
+  return session.evaluate((wanted) => document.querySelector(wanted).textContent, selector);
+}
+
+function focused() {
+  return session.evaluate(() => document.activeElement?.id || '');
+}
+
+// Whether the element lies wholly inside the window, as it is scrolled, to
+// the pixel: a scrolled box's edges may fall on a fraction of one.
+function inView(selector) {
+  return session.evaluate((wanted) => {
+    const box = document.querySelector(wanted).getBoundingClientRect();
+    return box.top > -1 && box.left > -1 && box.bottom < innerHeight + 1 && box.right < innerWidth + 1;
+  }, selector);
+}
+
+// Whether the element is inside a live region, so that a screen reader
+// announces what it says.
+function announced(selector) {
+  return session.evaluate(
+    (wanted) => document.querySelector(wanted).closest('[aria-live="polite"], [aria-live="assertive"]') !== null,
+    selector);
 }
 
 async function expectSameImageAsNative(name, bytes) {
@@ -137,13 +167,21 @@ async function expectSameImageAsNative(name, bytes) {
   const saved = await saveImage();
   assert.equal(saved.name, native.written[0]);
   assert.ok(saved.bytes.equals(native.image), 'the page wrote other bytes than the native tool');
+  return native;
 }
 
-test('a patterned 4 MiB dump gives the native image under the derived name', async () => {
+test('a patterned 4 MiB dump gives the native image, its picture and its checksums', async () => {
   const dump = patternedSource(SOURCE_SIZE);
   await pick('board.bin', dump);
   assert.equal(await shown('#note'), false);
-  await expectSameImageAsNative('board.bin', dump);
+  assert.equal(await textOf('#picked'), 'Picked: board.bin, 4,194,304 bytes.');
+  assert.equal(await textOf('#status'), 'board_128.bin is ready: the 16777216-byte image of board.bin.');
+  assert.equal(await focused(), 'save');
+  assert.equal(await textOf('#save'), 'Save board_128.bin');
+  assert.equal(await shown('#layout'), true);
+  const native = await expectSameImageAsNative('board.bin', dump);
+  assert.equal(await textOf('#dump-sha256'), sha256(dump));
+  assert.equal(await textOf('#image-sha256'), sha256(native.image));
 });
 
 test('a longer dump: a note, and the image of its first 4 MiB', async () => {
@@ -154,13 +192,27 @@ test('a longer dump: a note, and the image of its first 4 MiB', async () => {
   await expectSameImageAsNative('big.bin', dump);
 });
 
-test("a short dump: the tool's own message and no save link", async () => {
+test("a short dump: the tool's own message, what it means, and no image", async () => {
   const dump = patternedSource(100);
   await pick('short.bin', dump);
   const native = nativeRun('short.bin', dump);
   assert.equal(native.printed, PREMATURE_END);
   assert.equal(await textOf('#status'), native.printed);
-  assert.equal(await shown('#status'), true);
+  assert.match(await textOf('#note'), /short\.bin is 100 bytes long; the dump of a 4 MiB chip is 4,194,304 bytes/);
+  assert.equal(await announced('#note'), true);
+  assert.equal(await announced('#status'), true);
+  assert.equal(await shown('#save'), false);
+  assert.equal(await shown('#result'), false);
+});
+
+test("a name too short to derive from: the tool's message, and the focus on the name field", async () => {
+  const dump = patternedSource(SOURCE_SIZE);
+  await pick('a.b', dump);
+  const native = nativeRun('a.b', dump);
+  assert.equal(native.status, 1);
+  assert.equal(await textOf('#status'), native.printed.trimEnd());
+  assert.match(await textOf('#note'), /type the name of the image in the field/);
+  assert.equal(await focused(), 'output-name');
   assert.equal(await shown('#save'), false);
 });
 
@@ -171,15 +223,17 @@ test('a name outside ASCII is cut as the tool cuts it, by bytes', async () => {
   await expectSameImageAsNative(name, dump);
 });
 
-test('a cut inside a letter asks for an output name, and the given one is used', async () => {
+test('a cut inside a letter asks for an output name, aloud, and the given one is used', async () => {
   const dump = patternedSource(SOURCE_SIZE);
   const name = 'dump\u20ac\u20ac';
   await pick(name, dump);
   assert.equal(await shown('#note'), true);
   assert.match(await textOf('#note'), /splitting a letter/);
+  assert.equal(await announced('#note'), true);
+  assert.equal(await focused(), 'output-name');
   assert.equal(await shown('#save'), false);
 
-  await page.locator('#output-name').fill('new.bin');
+  await session.fill('#output-name', 'new.bin');
   await widenAgain();
   const native = nativeRun(name, dump, 'new.bin');
   const saved = await saveImage();
@@ -187,12 +241,144 @@ test('a cut inside a letter asks for an output name, and the given one is used',
   assert.ok(saved.bytes.equals(native.image));
 });
 
-test('two runs in a row, of the same name, each give their own image', async () => {
+test('the same file picked twice, changed between, gives each time its own image', async () => {
   const first = patternedSource(SOURCE_SIZE);
-  await pick('board.bin', first);
+  const file = dumpFile('board.bin', first);
+  await runFrom(() => session.pick(file));
   await expectSameImageAsNative('board.bin', first);
 
   const second = Buffer.from(first).reverse();
-  await pick('board.bin', second);
+  fs.writeFileSync(file, second);
+  await runFrom(() => session.pick(file));
   await expectSameImageAsNative('board.bin', second);
+});
+
+// A slow medium: the first dump is still being read when the second is
+// picked. The image offered must be the second's, under its name.
+test('a dump picked while another is being read replaces it wholly', async () => {
+  const first = patternedSource(SOURCE_SIZE);
+  const second = Buffer.from(first).reverse();
+  const firstFile = dumpFile('first.bin', first);
+  const secondFile = dumpFile('second.bin', second);
+  await session.evaluate((delay) => {
+    const read = Blob.prototype.arrayBuffer;
+    let delayed = false;
+    Blob.prototype.arrayBuffer = function arrayBuffer() {
+      if (delayed) return read.call(this);
+      delayed = true;
+      return new Promise((resolve) => { setTimeout(resolve, delay); }).then(() => read.call(this));
+    };
+  }, 1500);
+  await runFrom(async () => {
+    await session.pick(firstFile);
+    await sleep(200);
+    await session.pick(secondFile);
+  });
+  await sleep(2000);
+  assert.equal(await textOf('#status'), 'second_128.bin is ready: the 16777216-byte image of second.bin.');
+  assert.equal(await textOf('#picked'), 'Picked: second.bin, 4,194,304 bytes.');
+  await expectSameImageAsNative('second.bin', second);
+  assert.equal(await textOf('#image-sha256'), sha256(nativeRun('second.bin', second).image));
+});
+
+test('text dropped onto the name field keeps the dump', async () => {
+  const dump = patternedSource(SOURCE_SIZE);
+  await pick('board.bin', dump);
+  await session.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'dragged text');
+    document.getElementById('output-name').dispatchEvent(
+      new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: data }));
+  });
+  assert.equal(await textOf('#picked'), 'Picked: board.bin, 4,194,304 bytes.');
+  await widenAgain();
+  await expectSameImageAsNative('board.bin', dump);
+});
+
+// Names that a browser would not save as the page shows them: Chromium
+// cancels a download whose name is 245 bytes or more, and takes a leading
+// dot or surrounding spaces off.
+for (const [title, imageName, why] of [
+  ['245 bytes', `${'a'.repeat(241)}.bin`, /is 245 bytes long, and browsers save a file under a name of at most 244 bytes/],
+  ['a leading dot', '.hidden.bin', /begins with a dot/],
+  ['only spaces', '   ', /begins or ends with a space/],
+  ['a letter Windows holds in no name', 'a:b.bin', /holds ":", which browsers replace/],
+]) {
+  test(`an image name with ${title} is refused before the run, saying why`, async () => {
+    await pick('board.bin', patternedSource(SOURCE_SIZE));
+    await session.fill('#output-name', imageName);
+    await widenAgain();
+    assert.match(await textOf('#status'), why);
+    assert.equal(await focused(), 'output-name');
+    assert.equal(await shown('#save'), false);
+  });
+}
+
+test('a long name without spaces wraps, and on a phone the saved image is in view with the focus', async () => {
+  await session.setViewport(PHONE.width, PHONE.height);
+  await session.goto(PAGE_URL);
+  const name = `${'x'.repeat(200)}.bin`;
+  await pick(name, patternedSource(SOURCE_SIZE));
+  assert.equal(await session.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true,
+    'the page is wider than the window');
+  assert.equal(await focused(), 'save');
+  assert.equal(await inView('#save'), true, 'the save link is out of sight');
+  await expectSameImageAsNative(name, patternedSource(SOURCE_SIZE));
+});
+
+// The policy the page carries allows its own inline code by hash and
+// nothing else; a request the page tries never leaves it.
+test('the content security policy holds the page to itself', async () => {
+  const page = await session.evaluate(() => ({
+    policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+    scripts: Array.from(document.scripts, (script) => script.textContent),
+    styles: Array.from(document.querySelectorAll('style'), (style) => style.textContent),
+  }));
+  const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+  assert.equal(page.policy, [
+    "default-src 'none'",
+    `script-src ${page.scripts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
+    `style-src ${page.styles.map(hash).join(' ')}`,
+    'img-src data:',
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; '));
+
+  const reached = [];
+  const server = http.createServer((request, response) => {
+    reached.push(request.url);
+    response.end('reached');
+  });
+  await new Promise((resolve) => { server.listen(0, '127.0.0.1', resolve); });
+  const target = `http://127.0.0.1:${server.address().port}/`;
+  try {
+    const outcome = await session.evaluate(async (url) => {
+      const violations = [];
+      document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
+      let fetched = 'fetched';
+      try {
+        await fetch(`${url}fetch`);
+      } catch {
+        fetched = 'refused';
+      }
+      const image = new Image();
+      await new Promise((resolve) => {
+        image.onload = resolve;
+        image.onerror = resolve;
+        image.src = `${url}image`;
+      });
+      await new Promise((resolve) => { setTimeout(resolve, 500); });
+      return { fetched, violations };
+    }, target);
+    assert.equal(outcome.fetched, 'refused');
+    assert.ok(outcome.violations.includes('connect-src'), `violations: ${outcome.violations}`);
+    assert.ok(outcome.violations.includes('img-src'), `violations: ${outcome.violations}`);
+  } finally {
+    await new Promise((resolve) => { server.close(resolve); });
+  }
+  assert.deepEqual(reached, [], 'requests that reached the server');
+  // The browser saw them and stopped them, and said so on the console;
+  // what reached no server is not a request that left the page.
+  session.requests = session.requests.filter((url) => !url.startsWith(target));
+  session.problems = session.problems.filter((problem) => !problem.includes(target));
 });

@@ -1,14 +1,26 @@
-// Shared by the page's tests and its benchmark.
+// Shared by the page's tests, its screenshots and its benchmark: the three
+// browser engines behind the few things they do with a page. Chromium and
+// Firefox are driven with puppeteer-core (CDP and WebDriver BiDi), WebKit
+// (WebKitGTK's MiniBrowser, Safari's engine) with selenium-webdriver
+// through WebKitWebDriver. Every browser is the system's; none is
+// downloaded.
+// ROMSTRETCHER_ENGINE picks the engine: chromium (the default), firefox or
+// webkit; CHROMIUM, FIREFOX, WEBKIT_DRIVER and MINIBROWSER override where
+// each program is.
 'use strict';
+const { spawn } = require('node:child_process');
 const fs = require('node:fs');
+const net = require('node:net');
 const path = require('node:path');
-const puppeteer = require('puppeteer-core');
+const { setTimeout: sleep } = require('node:timers/promises');
 
-// The browser is the system's: CHROMIUM when set, else chromium on PATH.
-function browserPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+const ENGINES = ['chromium', 'firefox', 'webkit'];
+const WAIT_TIMEOUT_MS = 30000;
+const POLL_MS = 50;
+
+function onPath(name) {
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(dir, 'chromium');
+    const candidate = path.join(dir, name);
     try {
       fs.accessSync(candidate, fs.constants.X_OK);
       return candidate;
@@ -16,20 +28,25 @@ function browserPath() {
       // not in this folder
     }
   }
-  throw new Error('no chromium on PATH: install it, or set CHROMIUM to a Chromium executable');
+  return null;
 }
 
-// Nothing of the browser's own reaches out to the network. Chromium's
-// sandbox cannot start as root, so only root goes without it.
-const BROWSER_ARGS = [
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-];
+// A program of the engine: the one the variable names, else the first of
+// the candidates that is there.
+function program(variable, candidates, what) {
+  if (process.env[variable]) return process.env[variable];
+  for (const candidate of candidates) {
+    const found = candidate.includes('/') ? (fs.existsSync(candidate) ? candidate : null) : onPath(candidate);
+    if (found) return found;
+  }
+  throw new Error(`no ${what}: install it, or set ${variable} to its path`);
+}
+
+function engineName() {
+  const name = process.env.ROMSTRETCHER_ENGINE || 'chromium';
+  if (!ENGINES.includes(name)) throw new Error(`ROMSTRETCHER_ENGINE is one of ${ENGINES.join(', ')}, not ${name}`);
+  return name;
+}
 
 // The same pattern as the native tests': every 512-byte block starts with
 // its number, and every byte differs from its neighbours, so that a block
@@ -44,24 +61,263 @@ function patternedSource(size) {
   return bytes;
 }
 
-// Starts headless chromium as the tests and the benchmark use it. A desktop
-// session runs it in a UTF-8 locale; in the C locale chromium saves a
-// download whose name is outside ASCII as "download".
-function launchChromium() {
-  return puppeteer.launch({
-    browser: 'chrome',
-    executablePath: browserPath(),
-    headless: true,
-    args: BROWSER_ARGS,
-    env: { ...process.env, LC_ALL: 'C.UTF-8' },
+// Nothing of the browser's own reaches out to the network. Chromium's
+// sandbox cannot start as root, so only root goes without it.
+const CHROMIUM_ARGS = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+];
+
+// Firefox saves a download where these point, at once and without asking,
+// and asks nothing of the network for itself.
+function firefoxPrefs(downloads) {
+  return {
+    'browser.download.folderList': 2,
+    'browser.download.dir': downloads,
+    'browser.download.useDownloadDir': true,
+    'browser.download.start_downloads_in_tmp_dir': false,
+    'browser.download.always_ask_before_handling_new_types': false,
+    'browser.helperApps.neverAsk.saveToDisk': 'application/octet-stream',
+    'browser.shell.checkDefaultBrowser': false,
+    'app.update.enabled': false,
+    'network.captive-portal-service.enabled': false,
+    'network.connectivity-service.enabled': false,
+  };
+}
+
+// One page of a puppeteer browser, Chromium or Firefox.
+class PuppeteerSession {
+  constructor(page) {
+    this.page = page;
+    this.requests = [];
+    this.problems = [];
+    page.on('request', (request) => this.requests.push(request.url()));
+    page.on('pageerror', (error) => this.problems.push(String(error)));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.problems.push(message.text());
+    });
+  }
+
+  goto(url) { return this.page.goto(url); }
+
+  evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+
+  async pick(file) {
+    const input = await this.page.$('#dump');
+    await input.uploadFile(file);
+  }
+
+  click(selector) { return this.page.click(selector); }
+
+  async fill(selector, text) {
+    await this.page.$eval(selector, (element) => { element.value = ''; });
+    await this.page.type(selector, text);
+  }
+
+  setViewport(width, height) { return this.page.setViewport({ width, height }); }
+
+  screenshot(file) { return this.page.screenshot({ path: file }); }
+
+  close() { return this.page.browserContext().close(); }
+}
+
+class PuppeteerEngine {
+  constructor(name, browser, downloads) {
+    this.name = name;
+    this.browser = browser;
+    this.downloads = downloads;
+  }
+
+  static async launch(name, downloads) {
+    const puppeteer = require('puppeteer-core');
+    // A desktop session runs the browser in a UTF-8 locale; in the C locale
+    // chromium saves a download whose name is outside ASCII as "download".
+    const env = { ...process.env, LC_ALL: 'C.UTF-8' };
+    const browser = name === 'chromium' ?
+      await puppeteer.launch({
+        browser: 'chrome',
+        executablePath: program('CHROMIUM', ['chromium'], 'chromium'),
+        headless: true,
+        args: CHROMIUM_ARGS,
+        env,
+      }) :
+      await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox'),
+        headless: true,
+        extraPrefsFirefox: firefoxPrefs(downloads),
+        env,
+      });
+    return new PuppeteerEngine(name, browser, downloads);
+  }
+
+  async newSession() {
+    const context = await this.browser.createBrowserContext({
+      downloadBehavior: { policy: 'allow', downloadPath: this.downloads },
+    });
+    return new PuppeteerSession(await context.newPage());
+  }
+
+  close() { return this.browser.close(); }
+}
+
+// The one window of WebKitGTK's MiniBrowser, through WebKitWebDriver. The
+// W3C protocol shows neither the page's requests nor its errors: those
+// checks are the puppeteer engines', and the policy test shows for every
+// engine that no request leaves the page.
+class WebDriverSession {
+  constructor(driver) {
+    this.driver = driver;
+    this.requests = [];
+    this.problems = [];
+  }
+
+  goto(url) { return this.driver.get(url); }
+
+  // Runs fn in the page with args, awaiting what it returns, as puppeteer's
+  // evaluate does.
+  async evaluate(fn, ...args) {
+    const outcome = await this.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       Promise.resolve().then(() => (${fn}).apply(null, Array.from(arguments).slice(0, -1)))
+         .then((value) => done({ value: value === undefined ? null : value }),
+               (error) => done({ error: String(error) }));`,
+      ...args);
+    if (outcome.error) throw new Error(outcome.error);
+    return outcome.value;
+  }
+
+  async pick(file) {
+    const { By } = require('selenium-webdriver');
+    await this.driver.findElement(By.css('#dump')).sendKeys(file);
+  }
+
+  async click(selector) {
+    const { By } = require('selenium-webdriver');
+    await this.driver.findElement(By.css(selector)).click();
+  }
+
+  async fill(selector, text) {
+    const { By } = require('selenium-webdriver');
+    const element = await this.driver.findElement(By.css(selector));
+    await element.clear();
+    await element.sendKeys(text);
+  }
+
+  // The window's size such that the page gets this viewport.
+  async setViewport(width, height) {
+    const window = this.driver.manage().window();
+    await window.setRect({ width, height });
+    const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+    await window.setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+  }
+
+  async screenshot(file) {
+    fs.writeFileSync(file, Buffer.from(await this.driver.takeScreenshot(), 'base64'));
+  }
+
+  // A fresh page of the same window: WebKitWebDriver runs one browser for
+  // the session.
+  async close() {
+    await this.driver.get('about:blank');
+  }
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+    server.on('error', reject);
   });
 }
 
-// Gives the file input this file, as a person picking it does; the input
-// fires its change event.
-async function pickFile(page, file) {
-  const input = await page.$('#dump');
-  await input.uploadFile(file);
+class WebDriverEngine {
+  constructor(driverProcess, driver, downloads, home) {
+    this.name = 'webkit';
+    this.driverProcess = driverProcess;
+    this.driver = driver;
+    this.downloads = downloads;
+    this.home = home;
+  }
+
+  // MiniBrowser saves a download into the XDG download folder, which a
+  // home of its own points at the downloads folder.
+  static async launch(downloads) {
+    const { Builder } = require('selenium-webdriver');
+    const home = fs.mkdtempSync(path.join(path.dirname(downloads), 'webkit-home-'));
+    fs.mkdirSync(path.join(home, '.config'));
+    fs.writeFileSync(path.join(home, '.config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    const port = await freePort();
+    const driverProcess = spawn(
+      program('WEBKIT_DRIVER', ['WebKitWebDriver'], 'WebKitWebDriver (Debian package webkit2gtk-driver)'),
+      [`--port=${port}`, '--host=127.0.0.1'],
+      { env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), LC_ALL: 'C.UTF-8' },
+        stdio: 'ignore' });
+    const server = `http://127.0.0.1:${port}`;
+    const builder = new Builder().usingServer(server).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': {
+        binary: program('MINIBROWSER', [
+          '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          '/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          '/usr/libexec/webkit2gtk-4.1/MiniBrowser',
+        ], "WebKitGTK's MiniBrowser (Debian package libwebkit2gtk-4.1-0)"),
+        args: ['--automation'],
+      },
+    });
+    const deadline = Date.now() + WAIT_TIMEOUT_MS;
+    for (;;) {
+      try {
+        const driver = await builder.build();
+        return new WebDriverEngine(driverProcess, driver, downloads, home);
+      } catch (error) {
+        if (Date.now() > deadline || driverProcess.exitCode !== null) {
+          driverProcess.kill();
+          throw error;
+        }
+        await sleep(200);
+      }
+    }
+  }
+
+  async newSession() {
+    return new WebDriverSession(this.driver);
+  }
+
+  async close() {
+    try {
+      await this.driver.quit();
+    } finally {
+      this.driverProcess.kill();
+      fs.rmSync(this.home, { recursive: true, force: true });
+    }
+  }
 }
 
-module.exports = { launchChromium, patternedSource, pickFile };
+// Starts the engine that ROMSTRETCHER_ENGINE names, saving downloads into
+// the folder given.
+async function launchEngine(downloads) {
+  const name = engineName();
+  return name === 'webkit' ? WebDriverEngine.launch(downloads) : PuppeteerEngine.launch(name, downloads);
+}
+
+// Polls fn in the page until it returns something true, and returns that.
+async function waitInPage(session, fn, what, ...args) {
+  const deadline = Date.now() + WAIT_TIMEOUT_MS;
+  for (;;) {
+    const value = await session.evaluate(fn, ...args);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(POLL_MS);
+  }
+}
+
+module.exports = { engineName, launchEngine, patternedSource, waitInPage };
