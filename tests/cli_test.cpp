@@ -466,6 +466,10 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
     // to the trace: the link is planted in that time.
     std::vector<std::string> args{
         "-f", "-o", "trace.txt", "-P", "out.bin", "-e", "inject=open,openat:delay_enter=3000000"};
+    // LeakSanitizer cannot run under ptrace, and its failure at exit would
+    // take the tool's buffered message with it.
+    if (tool_is_sanitized())
+        args.insert(args.end(), {"-E", "ASAN_OPTIONS=detect_leaks=0"});
     for (const std::string& word : tool_command())
         args.push_back(word);
     args.insert(args.end(), {"src.bin", "out.bin"});
