@@ -346,47 +346,51 @@ TEST(OwnWindowInput, OnlyAKeyPressEndsTheWait)
 
 // --- Consoles that stay open -----------------------------------------------
 
-TEST(SharedConsole, InputFromAFileGetsTheUsageAloneAndNoWait)
+struct SharedCase {
+    const char* title;
+    // Shell commands run before the tool, in the console's shell.
+    const char* setup;
+    // Started by cmd /c, which shares its console with the tool.
+    bool through_cmd;
+    // The setup sends standard output to usage.txt.
+    bool output_to_file;
+};
+
+void PrintTo(const SharedCase& row, std::ostream* os)
 {
+    *os << row.title;
+}
+
+class SharedConsole : public testing::TestWithParam<SharedCase> {};
+
+// A console that somebody else opened stays open after the tool: the usage
+// text goes where standard output goes, and nothing waits for a key.
+TEST_P(SharedConsole, GetsTheUsageAloneAndNoWait)
+{
+    const SharedCase& row = GetParam();
     if (!tool_has_windows_console())
         GTEST_SKIP() << "a console of its own is the Windows build's, under script(1)";
     TempDir dir;
     write_file(dir.path() / "input.txt", "x\n");
-
-    Console console = open_console(dir.path(), "exec <input.txt; ", tool_with({}));
-    const int status = console.finish();
-
-    EXPECT_EQ(status, 1) << "124 means it waited for a key";
-    EXPECT_EQ(console.screen(), USAGE);
-}
-
-TEST(SharedConsole, CmdGetsTheUsageAloneAndNoWait)
-{
-    if (!tool_has_windows_console())
-        GTEST_SKIP() << "a console shared with cmd is the Windows build's, under script(1)";
-    TempDir dir;
     std::vector<std::string> words = tool_with({});
-    words.insert(words.begin() + 1, {"cmd", "/c"});
+    if (row.through_cmd)
+        words.insert(words.begin() + 1, {"cmd", "/c"});
 
-    Console console = open_console(dir.path(), "", words);
+    Console console = open_console(dir.path(), row.setup, words);
     const int status = console.finish();
 
     EXPECT_EQ(status, 1) << "124 means it waited for a key";
-    EXPECT_EQ(console.screen(), USAGE);
+    EXPECT_EQ(console.screen(), row.output_to_file ? "" : USAGE);
+    if (row.output_to_file) {
+        EXPECT_EQ(read_file(dir.path() / "usage.txt"), as_printed(USAGE));
+    }
 }
 
-TEST(SharedConsole, RedirectedOutputIsAsBeforeAndNoWait)
-{
-    if (!tool_has_windows_console())
-        GTEST_SKIP() << "a console of its own is the Windows build's, under script(1)";
-    TempDir dir;
-
-    Console console = open_console(dir.path(), "exec >usage.txt; ", tool_with({}));
-    const int status = console.finish();
-
-    EXPECT_EQ(status, 1) << "124 means it waited for a key";
-    EXPECT_EQ(console.screen(), "");
-    EXPECT_EQ(read_file(dir.path() / "usage.txt"), as_printed(USAGE));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Consoles, SharedConsole,
+    testing::Values(SharedCase{"InputFromAFile", "exec <input.txt; ", false, false},
+                    SharedCase{"Cmd", "", true, false},
+                    SharedCase{"RedirectedOutput", "exec >usage.txt; ", false, true}),
+    [](const testing::TestParamInfo<SharedCase>& row) { return std::string(row.param.title); });
 
 }  // namespace
