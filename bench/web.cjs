@@ -6,10 +6,9 @@
 // usage: node bench/web.cjs PAGE [RUNS]   (NODE_PATH reaching the drivers)
 'use strict';
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { engineName, launchEngine, patternedSource, waitInPage } = require('../tests/web/support.cjs');
+const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
 
 const TARGET_MS = 300;
 const [pagePath, runsArgument] = process.argv.slice(2);
@@ -39,11 +38,7 @@ async function timeOneRun(session, dumpFile) {
 }
 
 (async () => {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'romstretcher-bench-'));
-  const downloads = path.join(scratch, 'downloads');
-  fs.mkdirSync(downloads);
-  const dumpFile = path.join(scratch, 'board.bin');
-  fs.writeFileSync(dumpFile, patternedSource(4 * 1024 * 1024));
+  const { scratch, downloads, dumpFile } = scratchWithDump('romstretcher-bench-');
   const engine = await launchEngine(downloads);
   const session = await engine.newSession();
   await session.goto(pathToFileURL(path.resolve(pagePath)).href);

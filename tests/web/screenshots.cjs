@@ -5,10 +5,9 @@
 // usage: node tests/web/screenshots.cjs PAGE FOLDER   (NODE_PATH reaching the drivers)
 'use strict';
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { engineName, launchEngine, patternedSource, waitInPage } = require('./support.cjs');
+const { engineName, launchEngine, scratchWithDump, waitInPage } = require('./support.cjs');
 
 const [pagePath, folder] = process.argv.slice(2);
 const VIEWS = [
@@ -19,11 +18,7 @@ const VIEWS = [
 
 (async () => {
   fs.mkdirSync(folder, { recursive: true });
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'romstretcher-shots-'));
-  const downloads = path.join(scratch, 'downloads');
-  fs.mkdirSync(downloads);
-  const dumpFile = path.join(scratch, 'board.bin');
-  fs.writeFileSync(dumpFile, patternedSource(4 * 1024 * 1024));
+  const { scratch, downloads, dumpFile } = scratchWithDump('romstretcher-shots-');
   const engine = await launchEngine(downloads);
   try {
     for (const view of VIEWS) {

@@ -11,6 +11,7 @@
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
+const os = require('node:os');
 const path = require('node:path');
 const { setTimeout: sleep } = require('node:timers/promises');
 
@@ -127,8 +128,7 @@ class PuppeteerSession {
 }
 
 class PuppeteerEngine {
-  constructor(name, browser, downloads) {
-    this.name = name;
+  constructor(browser, downloads) {
     this.browser = browser;
     this.downloads = downloads;
   }
@@ -153,7 +153,7 @@ class PuppeteerEngine {
         extraPrefsFirefox: firefoxPrefs(downloads),
         env,
       });
-    return new PuppeteerEngine(name, browser, downloads);
+    return new PuppeteerEngine(browser, downloads);
   }
 
   async newSession() {
@@ -240,11 +240,9 @@ function freePort() {
 }
 
 class WebDriverEngine {
-  constructor(driverProcess, driver, downloads, home) {
-    this.name = 'webkit';
+  constructor(driverProcess, driver, home) {
     this.driverProcess = driverProcess;
     this.driver = driver;
-    this.downloads = downloads;
     this.home = home;
   }
 
@@ -277,7 +275,7 @@ class WebDriverEngine {
     for (;;) {
       try {
         const driver = await builder.build();
-        return new WebDriverEngine(driverProcess, driver, downloads, home);
+        return new WebDriverEngine(driverProcess, driver, home);
       } catch (error) {
         if (Date.now() > deadline || driverProcess.exitCode !== null) {
           driverProcess.kill();
@@ -309,6 +307,17 @@ async function launchEngine(downloads) {
   return name === 'webkit' ? WebDriverEngine.launch(downloads) : PuppeteerEngine.launch(name, downloads);
 }
 
+// A fresh scratch folder holding an empty downloads folder and board.bin, a
+// patterned 4 MiB dump, for the benchmark and the screenshots.
+function scratchWithDump(prefix) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+  const downloads = path.join(scratch, 'downloads');
+  fs.mkdirSync(downloads);
+  const dumpFile = path.join(scratch, 'board.bin');
+  fs.writeFileSync(dumpFile, patternedSource(4 * 1024 * 1024));
+  return { scratch, downloads, dumpFile };
+}
+
 // Polls fn in the page until it returns something true, and returns that.
 async function waitInPage(session, fn, what, ...args) {
   const deadline = Date.now() + WAIT_TIMEOUT_MS;
@@ -320,4 +329,4 @@ async function waitInPage(session, fn, what, ...args) {
   }
 }
 
-module.exports = { engineName, launchEngine, patternedSource, waitInPage };
+module.exports = { engineName, launchEngine, patternedSource, scratchWithDump, waitInPage };
