@@ -1,5 +1,7 @@
 #include "output_name.h"
 
+#include <cstddef>
+#include <cstdlib>
 #include <string>
 
 template <class Char>

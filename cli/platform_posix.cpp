@@ -1,8 +1,10 @@
 #include "platform.h"
 
-#include <sys/types.h>
+// POSIX has <stdio.h> declare off_t; <cstdio> need not.
+#include <stdio.h>
 
 #include <cstdint>
+#include <cstdio>
 
 // Without 64-bit file offsets a 32-bit build cannot open a source of 2 GiB
 // or more, although only its first 4 MiB are read.

@@ -146,7 +146,7 @@ TEST(Layout, SourceOverFourGibibytes)
     const fs::path source = dir.path() / "big.bin";
     write_file(source, full_source());
     fs::resize_file(source, LONG_SOURCE_SIZE);
-    struct stat written {};
+    struct stat written = {};
     ASSERT_EQ(stat(source.c_str(), &written), 0);
     if (static_cast<std::uintmax_t>(written.st_blocks) * 512 > 2 * SOURCE_SIZE)
         GTEST_SKIP() << "the file system under " << dir.path() << " keeps no sparse files";

@@ -1,5 +1,6 @@
 #include "widen.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
