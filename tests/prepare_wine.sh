@@ -7,6 +7,12 @@ wine=$1
 # wine turns paths into Windows names through the locale's character set: a
 # prefix under a folder named outside ASCII needs a UTF-8 one.
 export WINEPREFIX="$2" WINEDEBUG=-all LC_ALL=C.UTF-8
+# wine 10 says on standard error that XDG_RUNTIME_DIR is not set whenever it
+# starts its session without one, which a test of the tool's own output
+# would take for the tool's: every run of the tests gives it this one.
+export XDG_RUNTIME_DIR="$2-runtime"
+mkdir -p "$XDG_RUNTIME_DIR"
+chmod 0700 "$XDG_RUNTIME_DIR"
 "$wine" wineboot --init >/dev/null 2>&1
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver

@@ -268,6 +268,9 @@ std::vector<std::string> tool_command()
         // wine quiet, in the prefix prepared for the tests, and turning the
         // UTF-8 arguments into the UTF-16 that the program receives.
         setenv("WINEPREFIX", generated::WINE_PREFIX, 1);
+        // Made by prepare_wine.sh, so that wine never says on standard
+        // error that it has none.
+        setenv("XDG_RUNTIME_DIR", (std::string(generated::WINE_PREFIX) + "-runtime").c_str(), 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
     }
