@@ -8,7 +8,7 @@
 // webkit; CHROMIUM, FIREFOX, WEBKIT_DRIVER and MINIBROWSER override where
 // each program is.
 'use strict';
-const { spawn } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
@@ -62,8 +62,17 @@ function patternedSource(size) {
   return bytes;
 }
 
-// Nothing of the browser's own reaches out to the network. Chromium's
-// sandbox cannot start as root, so only root goes without it.
+// Chromium's sandbox cannot start as root, and for other users it needs
+// namespaces of its own, which some containers refuse (Chromium then says
+// "No usable sandbox!" and opens nothing). There alone it goes without: the
+// tests open only the project's own page, served on this machine.
+function chromiumSandboxCanStart() {
+  if (process.getuid?.() === 0) return false;
+  const probe = spawnSync('unshare', ['--user', '--pid', '--net', '--fork', 'true'], { stdio: 'ignore' });
+  return probe.status === 0;
+}
+
+// Nothing of the browser's own reaches out to the network.
 const CHROMIUM_ARGS = [
   '--disable-gpu',
   '--disable-quic',
@@ -71,7 +80,7 @@ const CHROMIUM_ARGS = [
   '--disable-background-networking',
   '--disable-component-update',
   '--disable-sync',
-  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+  ...(chromiumSandboxCanStart() ? [] : ['--no-sandbox']),
 ];
 
 // Firefox saves a download where these point, at once and without asking,
