@@ -68,14 +68,22 @@ expected_contents="./
 ./usr/share/man/man1/
 ./usr/share/man/man1/romstretcher.1.gz"
 
-# What each package must say of the C library: the static executables name
-# the source of the one they carry, the dynamic one depends on it.
-declare -A expected_libc=(
-  [amd64]='Built-Using: glibc (= '
-  [arm64]='Built-Using: cross-toolchain-base (= '
-  [armhf]='Built-Using: cross-toolchain-base (= '
-)
-
+# A static executable names, in Built-Using, the source of the C library
+# that it carries: SOURCE (= VERSION) of an installed package that holds a
+# libc.a, whatever the release calls that source (glibc natively,
+# cross-toolchain-base or cross-toolchain-base-ports for a cross build).
+# usage: names_a_c_library BUILT_USING
+names_a_c_library() {
+  local source version package
+  source=$(printf '%s\n' "$1" | sed -n 's/^\([^ ,]*\) (= \([^)]*\)).*/\1/p')
+  version=$(printf '%s\n' "$1" | sed -n 's/^\([^ ,]*\) (= \([^)]*\)).*/\2/p')
+  [ -n "$source" ] || return 1
+  for package in $(dpkg-query -W -f='${source:Package} ${source:Version} ${Package}\n' |
+    awk -v s="$source" -v v="$version" '$1 == s && $2 == v { print $3 }'); do
+    dpkg -L "$package" | grep -q '/libc\.a$' && return 0
+  done
+  return 1
+}
 
 for architecture in amd64 arm64 armhf; do
   deb=$packages/romstretcher_${version}_$architecture.deb
@@ -98,8 +106,8 @@ for architecture in amd64 arm64 armhf; do
   [ "$contents" = "$expected_contents" ] || fail "$deb holds other files"
   [ "$(dpkg-deb -f "$deb" Architecture)" = "$architecture" ] || fail "$deb: Architecture"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb: Version"
-  dpkg-deb -f "$deb" Built-Using Depends | grep -q -F "${expected_libc[$architecture]}" ||
-    fail "$deb: no ${expected_libc[$architecture]}"
+  built_using=$(dpkg-deb -f "$deb" Built-Using)
+  names_a_c_library "$built_using" || fail "$deb: Built-Using ($built_using) names no C library that built it"
   root=$scratch/$architecture
   dpkg-deb -x "$deb" "$root"
   case $architecture in
@@ -159,7 +167,7 @@ sh "$(dirname "$0")/check_version_resource.sh" "$folder/romstretcher.exe" "$vers
   fail "the zipped executable's version resource"
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 sh "$(dirname "$0")/prepare_wine.sh" "$wine" "$wine_prefix"
-WINEPREFIX=$wine_prefix WINEDEBUG=-all LC_ALL=C.UTF-8 widens_image windows "$folder/romstretcher.exe" "$wine"
+WINEPREFIX=$wine_prefix XDG_RUNTIME_DIR=$wine_prefix-runtime WINEDEBUG=-all LC_ALL=C.UTF-8 widens_image windows "$folder/romstretcher.exe" "$wine"
 
 if command -v emcc >/dev/null 2>&1; then
   page=$packages/romstretcher-$version.html
