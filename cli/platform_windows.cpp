@@ -2,11 +2,12 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <stdio.h>  // _wfopen and _wfdopen, which <cstdio> need not declare
 #include <sys/stat.h>
 #include <windows.h>
 
 #include <cerrno>
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 
