@@ -34,10 +34,13 @@ const char USAGE[] = "Usage:\n"
 const char PROMPT[] = "\nPress any key to close this window.";
 const char HOW_TO_START[] = "To widen a dump, drag its file onto romstretcher.exe in Explorer.\n";
 
-bool tool_has_windows_console()
-{
-    return tool_runs_on_windows() && !find_program("script").empty();
-}
+// The console tests are the Windows build's, and script(1) gives it a
+// terminal of its own; where script is missing they fail or skip.
+#define SKIP_UNLESS_WINDOWS_WITH_SCRIPT(reason)                                                    \
+    if (!tool_runs_on_windows())                                                                   \
+        GTEST_SKIP() << (reason);                                                                  \
+    FIND_PROGRAM_OR_SKIP(script_program, "script", "bsdutils");                                    \
+    static_cast<void>(script_program)
 
 // One word for sh -c, whatever it holds.
 std::string shell_quoted(const std::string& word)
@@ -203,8 +206,7 @@ class OwnWindow : public testing::TestWithParam<WindowCase> {};
 TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
 {
     const WindowCase& row = GetParam();
-    if (!tool_has_windows_console())
-        GTEST_SKIP() << "a console window of its own is the Windows build's, under script(1)";
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("a console window of its own is the Windows build's");
     TempDir dir;
     if (row.source_size > 0)
         write_file(dir.path() / "src.bin", patterned_source(row.source_size));
@@ -251,11 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Started in other ways -------------------------------------------------
 
-bool tool_has_helper()
-{
-    return tool_has_windows_console() && !helper_command().empty();
-}
-
 std::vector<std::string> helper_with(const std::vector<std::string>& args)
 {
     std::vector<std::string> words = helper_command();
@@ -286,8 +283,8 @@ class StartedBy : public testing::TestWithParam<StartCase> {};
 TEST_P(StartedBy, WaitsOnlyWhereSomebodyCanPressAKey)
 {
     const StartCase& row = GetParam();
-    if (!tool_has_helper())
-        GTEST_SKIP() << "the helper that starts the tool is the Windows build's";
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("the helper that starts the tool is the Windows build's");
+    ASSERT_FALSE(helper_command().empty()) << "the Windows build has no helper program";
     TempDir dir;
 
     Console console = open_console(dir.path(), "", helper_with({"start", row.mode, tool_exe()}));
@@ -323,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
 // press: the window stays open through them, and closes on the key.
 TEST(OwnWindowInput, OnlyAKeyPressEndsTheWait)
 {
-    if (!tool_has_helper())
-        GTEST_SKIP() << "the helper that writes console input is the Windows build's";
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("the helper that writes console input is the Windows build's");
+    ASSERT_FALSE(helper_command().empty()) << "the Windows build has no helper program";
     TempDir dir;
 
     Console console = open_console(dir.path(), "", helper_with({"start", "own", tool_exe()}));
@@ -368,8 +365,7 @@ class SharedConsole : public testing::TestWithParam<SharedCase> {};
 TEST_P(SharedConsole, GetsTheUsageAloneAndNoWait)
 {
     const SharedCase& row = GetParam();
-    if (!tool_has_windows_console())
-        GTEST_SKIP() << "a console of its own is the Windows build's, under script(1)";
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("a console of its own is the Windows build's");
     TempDir dir;
     write_file(dir.path() / "input.txt", "x\n");
     std::vector<std::string> words = tool_with({});

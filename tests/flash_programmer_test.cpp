@@ -18,9 +18,7 @@ constexpr char ERASED = '\xFF';
 
 TEST(FlashProgrammer, DumpWidenProgramRoundTrip)
 {
-    const std::string flashrom = find_program("flashrom");
-    if (flashrom.empty())
-        GTEST_SKIP() << "flashrom is not installed (Debian package flashrom)";
+    FIND_PROGRAM_OR_SKIP(flashrom, "flashrom", "flashrom");
 
     TempDir dir;
     const std::string firmware = patterned_source(OLD_CHIP_SIZE);

@@ -399,4 +399,15 @@ std::string find_program(const std::string& name)
     return "";
 }
 
+bool test_programs_required()
+{
+    const char* ci = std::getenv("CI");
+    return generated::TEST_PROGRAMS_REQUIRED || (ci && *ci && std::string(ci) != "false");
+}
+
+std::string missing_program_reason(const std::string& program, const std::string& package)
+{
+    return program + " is not installed (Debian package " + package + ")";
+}
+
 }  // namespace test_support

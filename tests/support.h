@@ -120,4 +120,27 @@ std::string as_printed(const std::string& text);
 // when there is none.
 std::string find_program(const std::string& name);
 
+// Whether a test that needs a program which is not installed must fail
+// rather than skip: in the presets (ROMSTRETCHER_REQUIRE_TEST_PROGRAMS) and
+// wherever CI is set, so that a whole run never passes with rows left out.
+bool test_programs_required();
+
+// Why a test cannot run without `program`, naming the Debian package that
+// provides it.
+std::string missing_program_reason(const std::string& program, const std::string& package);
+
+}  // namespace test_support
+
+// Sets `path` to the program `name`; where it is missing, fails the test
+// when test programs are required, and skips it otherwise.
+#define FIND_PROGRAM_OR_SKIP(path, name, package)                                                  \
+    const std::string path = ::test_support::find_program(name);                                   \
+    if (path.empty()) {                                                                            \
+        if (::test_support::test_programs_required())                                              \
+            FAIL() << ::test_support::missing_program_reason(name, package);                       \
+        GTEST_SKIP() << ::test_support::missing_program_reason(name, package);                     \
+    }
+
+namespace test_support {
+
 }  // namespace test_support
