@@ -314,12 +314,17 @@ const std::vector<RunCase> RUN_CASES = {
     {"DerivedNameOfFourCharacters", {"abcd"}, "abcd", {}, "", 0, {{"_128abcd", IMAGE_SIZE}}},
     {"DerivedNameOutsideTheAnsiCodePage", {"\u0434\u0430\u043c\u043f.bin"}, "\u0434\u0430\u043c\u043f.bin", {}, "", 0,
      {{"\u0434\u0430\u043c\u043f_128.bin", IMAGE_SIZE}}},
+    {"DerivedNameOfSeveralDots", {"x.tar.gz"}, "x.tar.gz", {}, "", 0,
+     {{"x.ta_128r.gz", IMAGE_SIZE}}},
+    {"DerivedNameWithADotBeforeTheLastFour", {"a.b.c.d"}, "a.b.c.d", {}, "", 0,
+     {{"a.b_128.c.d", IMAGE_SIZE}}},
     {"DerivedNameKeepsDirectory", {"images/board.rom"}, "images/board.rom",
      {{"images", Kind::Directory}}, "", 0, {{"images/board_128.rom", IMAGE_SIZE}}},
     {"ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"}, "src.bin",
      {{"extra.bin"}}, "", 0, {{"out.bin", IMAGE_SIZE}}},
     {"MissingSource", {"missing.bin"}, nullptr, {}, "Cannot open source file missing.bin.\n", 1,
      {}},
+    {"MissingSourceWithAShortName", {"ab"}, nullptr, {}, "Cannot open source file ab.\n", 1, {}},
     {"MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"}, nullptr,
      {{"out.bin"}}, "Cannot open source file missing.bin.\n", 1, {}},
     {"MissingSourceNamePrintedAsTyped", {"\u0434\u0430\u043c\u043f.bin"}, nullptr, {},
@@ -367,6 +372,82 @@ const std::vector<RunCase> RUN_CASES = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES), title_of<RunCase>);
+
+// --- The image file ---------------------------------------------------------
+
+// The image is made as any new file is: read and write for all, less what
+// the umask takes away. It is never executable, and others read it exactly
+// where the person lets them.
+TEST(ImageFile, ModeIsReadAndWriteLessTheUmask)
+{
+    if (tool_runs_on_windows())
+        GTEST_SKIP() << "a Windows file has no POSIX mode: under wine the wine server, which "
+                        "outlives the run, sets it with its own umask";
+    for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+        TempDir dir;
+        write_file(dir.path() / "src.bin", full_source());
+        const mode_t before = umask(mask);
+        const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
+        umask(before);
+
+        ASSERT_EQ(result.status, 0) << result.out;
+        struct stat image = {};
+        ASSERT_EQ(stat((dir.path() / "out.bin").c_str(), &image), 0);
+        EXPECT_EQ(image.st_mode & 07777, 0666 & ~mask) << "under umask 0" << std::oct << mask;
+    }
+}
+
+// A derived name is made whole however long the source's path: here some
+// 3,000 bytes, far beyond any fixed buffer of a Windows path's 260 units.
+TEST(ImageFile, DerivedNameOfAPathThousandsOfBytesLong)
+{
+    constexpr int FOLDERS = 14;
+    constexpr std::size_t FOLDER_NAME_LENGTH = 200;
+    TempDir dir;
+    fs::path folders;
+    for (int i = 0; i < FOLDERS; ++i)
+        folders /= std::string(FOLDER_NAME_LENGTH, static_cast<char>('a' + i));
+    fs::create_directories(dir.path() / folders);
+    const fs::path source = folders / "board.bin";
+    write_file(dir.path() / source, full_source());
+
+    const RunResult result = run_tool(dir.path(), {source.string()});
+
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 0);
+    expect_image_prefix(dir.path() / folders / "board_128.bin", full_source(), IMAGE_SIZE);
+    EXPECT_EQ(list_tree(dir.path() / folders),
+              (std::vector<std::string>{"board.bin", "board_128.bin"}));
+}
+
+// A close that fails, as NFS or a disk quota reports a write-back error
+// only then, leaves an image that may not be on disk: status 1 and the
+// write error, never 0. strace makes the output's close fail.
+TEST(ImageFile, AFailedCloseIsReported)
+{
+    if (tool_runs_on_windows())
+        GTEST_SKIP() << "wine tells a Windows program nothing of a failed close(2)";
+    FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+    // strace knows the output's descriptor by the file's full path.
+    const std::string output = (dir.path() / "out.bin").string();
+    std::vector<std::string> args{
+        "-f", "-o", "trace.txt", "-P", output, "-e", "trace=close", "-e", "inject=close:error=EIO"};
+    if (tool_is_sanitized())
+        args.insert(args.end(), {"-E", "ASAN_OPTIONS=detect_leaks=0"});
+    for (const std::string& word : tool_command())
+        args.push_back(word);
+    args.insert(args.end(), {"src.bin", "out.bin"});
+
+    const RunResult result = run_program(dir.path(), strace, args);
+
+    const std::string trace = read_file(dir.path() / "trace.txt");
+    ASSERT_NE(trace.find("(INJECTED)"), std::string::npos) << "no close failed: " << trace;
+    EXPECT_EQ(result.status, 1) << trace;
+    EXPECT_EQ(result.out, WRITE_ERROR);
+    EXPECT_EQ(result.err, "");
+}
 
 // --- What only Windows has ------------------------------------------------
 
@@ -450,11 +531,9 @@ TEST(Concurrent, ExactlyOneRunCreatesTheOutput)
 // creating afterwards would follow the link into the victim.
 TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
 {
-    const std::string strace = find_program("strace");
-    if (strace.empty())
-        GTEST_SKIP() << "strace is not installed";
     if (tool_runs_on_windows())
         GTEST_SKIP() << NO_SYMLINKS;
+    FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     constexpr int WAIT_STEPS = 200;
     constexpr auto WAIT_STEP = std::chrono::milliseconds(50);
     const std::string victim = "the victim's own bytes";
@@ -496,13 +575,11 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
 TEST(SystemCalls, OneRunMakesFewerThanTheFigureGiven)
 {
     constexpr long SYSTEM_CALLS_STATED = 200;
-    const std::string strace = find_program("strace");
-    if (strace.empty())
-        GTEST_SKIP() << "strace is not installed";
     if (tool_has_launcher())
         GTEST_SKIP() << "the launcher's own system calls would be counted with the tool's";
     if (tool_is_sanitized())
         GTEST_SKIP() << "the sanitizers' runtime makes system calls of its own";
+    FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());
 
