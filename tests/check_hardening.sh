@@ -2,7 +2,7 @@
 # Fails when the built executable has lost a hardening property.
 # usage: check_hardening.sh elf EXECUTABLE OBJECT LINK
 #        check_hardening.sh pe EXECUTABLE [EPOCH]
-#        check_hardening.sh probe ARCHIVE [fortify] [cet]
+#        check_hardening.sh probe ARCHIVE [fortify] [x86]
 # OBJECT is an object file or archive compiled by the executable's toolchain:
 # the executable must be for the machine and ABI that the toolchain targets,
 # whatever processor this is. LINK is how it was linked: static-pie, static
@@ -14,10 +14,13 @@
 # (its buffers are static, and a size known when compiling needs no check),
 # and a static executable holds the C library's own stack protector
 # whatever the flags were; so those options are seen in ARCHIVE, a probe
-# compiled with the tool's flags: a stack array guarded by the stack
-# protector, a copy of a size known only when running that _FORTIFY_SOURCE
-# turns into a checked call (with fortify), and on x86 the CET property
-# note of -fcf-protection (with cet).
+# compiled with the tool's flags, one object for each option: a char array
+# guarded by any stack protector, an int array that only
+# -fstack-protector-strong guards, a copy of a size known only when running
+# that _FORTIFY_SOURCE turns into a checked call, and one into a buffer of
+# a size known only when running that only level 3 checks (with fortify),
+# and on x86 the probe loop of -fstack-clash-protection over a 64 KiB frame
+# and the CET property note of -fcf-protection (with x86).
 set -u
 kind=$1
 file=$2
@@ -79,15 +82,31 @@ pe)
   has "no link time in the header ($stamp)" "^Time/Date[[:space:]]+$stamp\$" "$headers"
   ;;
 probe)
-  undefined=$(readelf -sW "$file" | awk '$7 == "UND" { print $8 }') || exit 1
+  symbols=$(readelf -sW "$file") || exit 1
+  # The symbols that the archive's member SOURCE.o calls but does not define.
+  undefined_in() {
+    printf '%s\n' "$symbols" | awk -v member="($1.cpp.o)" '
+      /^File: / { inside = index($0, member) > 0 }
+      inside && $7 == "UND" { print $8 }'
+  }
   # 32-bit x86 position-independent code calls a local alias of it.
-  has "stack protector (a call to __stack_chk_fail)" '^__stack_chk_fail(_local)?$' "$undefined"
+  protector='^__stack_chk_fail(_local)?$'
+  has "stack protector (a call to __stack_chk_fail for a char array)" "$protector" \
+    "$(undefined_in hardening_probe)"
+  has "-fstack-protector-strong (a call to __stack_chk_fail for an int array)" "$protector" \
+    "$(undefined_in stack_protector_strong)"
   case " $* " in *" fortify "*)
-    has "_FORTIFY_SOURCE (a checked __memcpy_chk call)" '^__memcpy_chk$' "$undefined"
+    has "_FORTIFY_SOURCE (a checked __memcpy_chk call)" '^__memcpy_chk$' "$(undefined_in hardening_probe)"
+    has "_FORTIFY_SOURCE=3 (a checked copy into a buffer of run-time size)" '^__memcpy_chk$' \
+      "$(undefined_in fortify_level_3)"
     ;;
   esac
-  case " $* " in *" cet "*)
+  case " $* " in *" x86 "*)
     has "CET (IBT and SHSTK property)" 'x86 feature: IBT, SHSTK' "$(readelf -nW "$file")"
+    # gcc probes each page with an or of zero, clang with a move of zero.
+    # shellcheck disable=SC2016
+    has "-fstack-clash-protection (each page of a large frame touched)" \
+      '(or|mov)[lq]? +\$0x0,\(%[er]sp\)' "$(objdump -d --disassemble=hardening_probe_large_frame "$file")"
     ;;
   esac
   ;;
