@@ -1,0 +1,137 @@
+#!/bin/sh
+# Runs scripts/install-packages against stand-ins for dpkg-query, id, sudo
+# and apt-get, on a PATH that holds nothing else but the few programs the
+# script uses, and checks what it asks of them: nothing where everything is
+# installed, the package lists updated before anything is installed, the
+# status "install ok installed" read exactly, sudo only for a user who is
+# not root, advice that works on a machine with empty package lists, and a
+# test list that holds the package of every program that the tests look up.
+# usage: check_install_packages.sh SOURCE_DIR
+set -u
+top=$1
+script=$top/scripts/install-packages
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The stand-ins log each call to $scratch/calls. dpkg-query knows the
+# packages listed in $scratch/installed as installed, those in
+# $scratch/not-installed as known but not installed, and no others.
+bin=$scratch/bin
+mkdir -p "$bin"
+for program in bash env grep cat sed; do
+  ln -s "$(command -v "$program")" "$bin/$program"
+done
+cat >"$bin/dpkg-query" <<'EOF'
+#!/bin/sh
+for package; do :; done
+if grep -qxF -- "$package" "$STUB_DIR/installed"; then
+  printf 'install ok installed'
+elif grep -qxF -- "$package" "$STUB_DIR/not-installed"; then
+  printf 'unknown ok not-installed'
+else
+  echo "dpkg-query: no packages found matching $package" >&2
+  exit 1
+fi
+EOF
+cat >"$bin/id" <<'EOF'
+#!/bin/sh
+echo "$STUB_UID"
+EOF
+cat >"$bin/sudo" <<'EOF'
+#!/bin/sh
+echo "sudo" >>"$STUB_DIR/calls"
+exec "$@"
+EOF
+cat >"$bin/apt-get" <<'EOF'
+#!/bin/sh
+echo "apt-get $*" >>"$STUB_DIR/calls"
+EOF
+chmod +x "$bin/dpkg-query" "$bin/id" "$bin/sudo" "$bin/apt-get"
+
+# Runs the script with LIST (build or test) as user UID, with or without
+# sudo; its output goes to $scratch/output, the calls to $scratch/calls.
+# usage: run_script LIST UID sudo|no-sudo
+run_script() {
+  : >"$scratch/calls"
+  if [ "$3" = sudo ]; then
+    [ -e "$bin/sudo" ] || mv "$scratch/sudo" "$bin/sudo"
+  else
+    [ ! -e "$bin/sudo" ] || mv "$bin/sudo" "$scratch/sudo"
+  fi
+  STUB_DIR=$scratch STUB_UID=$2 PATH=$bin "$bin/bash" "$script" "$1" >"$scratch/output" 2>&1
+}
+
+# The packages that a run with nothing installed asks apt-get for.
+# usage: full_list build|test
+full_list() {
+  : >"$scratch/installed"
+  : >"$scratch/not-installed"
+  run_script "$1" 0 no-sudo
+  sed -n 's/^apt-get .* install -y --no-install-recommends //p' "$scratch/calls" | tr ' ' '\n'
+}
+
+build_list=$(full_list build)
+test_list=$(full_list test)
+[ -n "$build_list" ] || fail "build asks for no package when nothing is installed"
+for package in $build_list; do
+  printf '%s\n' "$test_list" | grep -qxF -- "$package" || fail "test lacks $package, which build installs"
+done
+# The quick start's plain configure: CMake, its default generator and a C++ compiler.
+for package in cmake make g++; do
+  printf '%s\n' "$build_list" | grep -qxF -- "$package" || fail "build lacks $package"
+done
+# Every program that a test looks up, by the package that its test names.
+needed=$(sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p' "$top"/tests/*.cpp | sort -u)
+[ -n "$needed" ] || fail "no program looked up in tests/*.cpp"
+for package in $needed; do
+  printf '%s\n' "$test_list" | grep -qxF -- "$package" || fail "test lacks $package, which a test needs"
+done
+
+# Everything installed: nothing is run, nothing is asked.
+printf '%s\n' "$test_list" >"$scratch/installed"
+: >"$scratch/not-installed"
+run_script test 1000 sudo || fail "with everything installed the script fails: $(cat "$scratch/output")"
+[ ! -s "$scratch/calls" ] || fail "with everything installed the script calls: $(cat "$scratch/calls")"
+
+# One package known but not installed, as root: the lists first, then that
+# package alone, without sudo.
+printf '%s\n' "$test_list" | grep -vxF strace >"$scratch/installed"
+echo strace >"$scratch/not-installed"
+run_script test 0 sudo || fail "as root the script fails: $(cat "$scratch/output")"
+expected="apt-get -o DPkg::Lock::Timeout=900 update
+apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends strace"
+[ "$(cat "$scratch/calls")" = "$expected" ] ||
+  fail "as root, with strace not installed, the calls are: $(cat "$scratch/calls")"
+
+# One package unknown to dpkg, as a user with sudo: the same through sudo.
+printf '%s\n' "$test_list" | grep -vxF flashrom >"$scratch/installed"
+: >"$scratch/not-installed"
+run_script test 1000 sudo || fail "through sudo the script fails: $(cat "$scratch/output")"
+expected="sudo
+apt-get -o DPkg::Lock::Timeout=900 update
+sudo
+apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends flashrom"
+[ "$(cat "$scratch/calls")" = "$expected" ] ||
+  fail "through sudo, with flashrom unknown, the calls are: $(cat "$scratch/calls")"
+
+# A user without sudo: nothing is run, and the advice updates the lists
+# before it installs.
+: >"$scratch/installed"
+if run_script build 1000 no-sudo; then
+  fail "without sudo and with packages missing the script ends with status 0"
+fi
+[ ! -s "$scratch/calls" ] || fail "without sudo the script calls: $(cat "$scratch/calls")"
+grep -qF "apt-get update && apt-get install" "$scratch/output" ||
+  fail "the advice without sudo does not update the package lists first: $(cat "$scratch/output")"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "install-packages asks for what is missing, and only that"
