@@ -500,7 +500,14 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
 
 // --- Races and full disks ---------------------------------------------------
 
-TEST(Concurrent, ExactlyOneRunCreatesTheOutput)
+// Runs started together end as they would one after another: one writes
+// the whole image, each of the others is refused and leaves it alone. The
+// runs rarely meet inside the moment between the refusal's look and the
+// create, so this cannot tell an exclusive create from a look-then-create:
+// the next test holds a run in that moment instead. On Windows no such
+// moment exists to be held: the create is one _wopen with _O_EXCL, which
+// fails on a name that exists, whoever made it meanwhile.
+TEST(Concurrent, OneOfEightRunsWritesTheImageAndTheOthersAreRefused)
 {
     constexpr int RUNS = 8;
     TempDir dir;
