@@ -205,6 +205,8 @@ const char NO_SYMLINKS[] = "symbolic links are POSIX file system objects";
 const char NO_USERS[] = "needs an unprivileged POSIX user";
 const char DEVICE_NAMES[] = "NUL names a device only on Windows";
 const char WINDOWS_NAMES[] = "a colon or a < is an ordinary letter of a POSIX name";
+const char UTF16_UNITS[] = "a Windows name's last four units are UTF-16, not bytes";
+const char UTF8_BYTES[] = "a POSIX name's last four units are bytes, not UTF-16";
 
 void create(const fs::path& dir, const Entry& entry)
 {
@@ -318,6 +320,12 @@ const std::vector<RunCase> RUN_CASES = {
      {{"x.ta_128r.gz", IMAGE_SIZE}}},
     {"DerivedNameWithADotBeforeTheLastFour", {"a.b.c.d"}, "a.b.c.d", {}, "", 0,
      {{"a.b_128.c.d", IMAGE_SIZE}}},
+    // Two letters outside the Basic Multilingual Plane: four bytes each in
+    // UTF-8, a surrogate pair each in UTF-16.
+    {"DerivedNameOfLettersOfFourBytes", {"fw.\U0001F4BE\U0001F4BE"}, "fw.\U0001F4BE\U0001F4BE",
+     {}, "", 0, {{"fw.\U0001F4BE_128\U0001F4BE", IMAGE_SIZE}}, false, UTF16_UNITS},
+    {"DerivedNameOfSurrogatePairs", {"fw.\U0001F4BE\U0001F4BE"}, "fw.\U0001F4BE\U0001F4BE", {},
+     "", 0, {{"fw._128\U0001F4BE\U0001F4BE", IMAGE_SIZE}}, false, nullptr, UTF8_BYTES},
     {"DerivedNameKeepsDirectory", {"images/board.rom"}, "images/board.rom",
      {{"images", Kind::Directory}}, "", 0, {{"images/board_128.rom", IMAGE_SIZE}}},
     {"ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"}, "src.bin",

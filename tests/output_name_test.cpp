@@ -87,4 +87,27 @@ INSTANTIATE_TEST_SUITE_P(Rule, WideOutputName,
                                                       L"\u043f\u0440\u043e\u0448\u0438\u0432"
                                                       L"\u043a\u0430_128.\u0431\u0438\u043d"}));
 
+// A letter outside the Basic Multilingual Plane is two UTF-16 code units,
+// a surrogate pair, and the rule counts units: the four units of two such
+// letters are the whole extension. Code that counted letters, as UTF-32
+// would, puts the mark elsewhere or refuses the name.
+TEST(WideOutputName, CountsEachHalfOfASurrogatePair)
+{
+    if (sizeof(wchar_t) != 2)
+        GTEST_SKIP() << "wchar_t here holds UTF-32, not the UTF-16 of Windows names";
+    const struct {
+        const wchar_t* source;
+        const wchar_t* output;
+    } rows[] = {
+        {L"fw.\U0001F4BE\U0001F4BE", L"fw._128\U0001F4BE\U0001F4BE"},
+        {L"a\U0001F4BE\U0001F4BE", L"a_128\U0001F4BE\U0001F4BE"},
+        {L"\U0001F4BE.bin", L"\U0001F4BE_128.bin"},
+    };
+    for (const auto& row : rows) {
+        const auto name = derive_output_name(row.source);
+        ASSERT_NE(name, nullptr) << testing::PrintToString(row.source);
+        EXPECT_TRUE(std::wstring(name.get()) == row.output) << testing::PrintToString(row.source);
+    }
+}
+
 }  // namespace
