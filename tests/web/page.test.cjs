@@ -50,8 +50,8 @@ beforeEach(async () => {
 });
 
 afterEach(async () => {
-  const left = session.requests.filter((url) => !ALLOWED_SCHEMES.test(url));
   await session.close();
+  const left = session.requests.filter((url) => !ALLOWED_SCHEMES.test(url));
   for (const entry of fs.readdirSync(downloads)) fs.rmSync(path.join(downloads, entry), { recursive: true });
   assert.deepEqual(left, [], 'requests that left the page');
   assert.deepEqual(session.problems, [], 'errors in the page');
@@ -379,6 +379,7 @@ test('the content security policy holds the page to itself', async () => {
   assert.deepEqual(reached, [], 'requests that reached the server');
   // The browser saw them and stopped them, and said so on the console;
   // what reached no server is not a request that left the page.
+  await session.gatherReports();
   session.requests = session.requests.filter((url) => !url.startsWith(target));
   session.problems = session.problems.filter((problem) => !problem.includes(target));
 });

@@ -115,6 +115,9 @@ class PuppeteerSession {
 
   goto(url) { return this.page.goto(url); }
 
+  // puppeteer reports requests and errors as they happen.
+  async gatherReports() {}
+
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
 
   async pick(file) {
@@ -175,10 +178,34 @@ class PuppeteerEngine {
   close() { return this.browser.close(); }
 }
 
-// The one window of WebKitGTK's MiniBrowser, through WebKitWebDriver. The
-// W3C protocol shows neither the page's requests nor its errors: those
-// checks are the puppeteer engines', and the policy test shows for every
-// engine that no request leaves the page.
+// Installed in each page that a WebDriver session opens, since the W3C
+// protocol reports neither a page's errors nor its requests: errors thrown
+// or rejected in the page, resources that failed, and what the content
+// security policy refused. What the page loaded is read from its resource
+// timing when the reports are gathered. An error while the page itself
+// loads comes before this and is not seen; the page then fails its tests.
+const PAGE_REPORTER = `
+  if (!window.__pageReports) {
+    const reports = { problems: [], requests: [] };
+    window.__pageReports = reports;
+    window.addEventListener('error', (event) => {
+      const where = event.target && (event.target.src || event.target.href);
+      reports.problems.push(String(event.message || (where && 'failed to load ' + where) || event.type));
+    }, true);
+    window.addEventListener('unhandledrejection', (event) => reports.problems.push(String(event.reason)));
+    document.addEventListener('securitypolicyviolation', (event) => {
+      reports.requests.push(event.blockedURI);
+      reports.problems.push('refused ' + event.blockedURI + ' (' + event.effectiveDirective + ')');
+    });
+  }`;
+
+const PAGE_REPORTS = `
+  const reports = window.__pageReports || { problems: [], requests: [] };
+  const loaded = performance.getEntriesByType('resource').map((entry) => entry.name);
+  performance.clearResourceTimings();
+  return { problems: reports.problems.splice(0), requests: reports.requests.splice(0).concat(loaded) };`;
+
+// The one window of WebKitGTK's MiniBrowser, through WebKitWebDriver.
 class WebDriverSession {
   constructor(driver) {
     this.driver = driver;
@@ -186,7 +213,19 @@ class WebDriverSession {
     this.problems = [];
   }
 
-  goto(url) { return this.driver.get(url); }
+  async goto(url) {
+    await this.gatherReports();
+    await this.driver.get(url);
+    await this.driver.executeScript(PAGE_REPORTER);
+  }
+
+  // What the page has reported since the last time, added to this session's
+  // lists.
+  async gatherReports() {
+    const reports = await this.driver.executeScript(PAGE_REPORTS);
+    this.requests.push(...reports.requests);
+    this.problems.push(...reports.problems);
+  }
 
   // Runs fn in the page with args, awaiting what it returns, as puppeteer's
   // evaluate does.
@@ -233,6 +272,7 @@ class WebDriverSession {
   // A fresh page of the same window: WebKitWebDriver runs one browser for
   // the session.
   async close() {
+    await this.gatherReports();
     await this.driver.get('about:blank');
   }
 }
