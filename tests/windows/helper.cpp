@@ -1,10 +1,13 @@
 // A Windows program that the end-to-end tests run under wine beside the
 // tool, for what only a Windows program can do:
-//   start own|hidden|minimized|station TOOL [ARGS...]
+//   start own|own-after-key|hidden|minimized|station|shared TOOL [ARGS...]
 //       starts TOOL as the only program in this console: as Explorer does
-//       (own), with SW_HIDE or SW_SHOWMINIMIZED through STARTF_USESHOWWINDOW,
-//       or in a new window station that nobody sees; writes its process id
-//       to tool.pid, waits for it and ends with its status;
+//       (own), the same after a key press was written into the console's
+//       input (own-after-key), with SW_HIDE or SW_SHOWMINIMIZED through
+//       STARTF_USESHOWWINDOW, or in a new window station that nobody sees;
+//       or with this program staying in the console beside it (shared), as
+//       a shell does; writes its process id to tool.pid, waits for it and
+//       ends with its status;
 //   send-events PID
 //       writes console input that is no key press (a key release, a focus
 //       change, a buffer resize) into the console of process PID;
@@ -13,7 +16,15 @@
 //       many bytes a client wrote to it before it went, or 0 when none came
 //       within SECONDS;
 //   attributes FILE
-//       prints "writable" or "read-only", as the file's attributes say.
+//       prints "writable" or "read-only", as the file's attributes say;
+//   hold FILE SECONDS
+//       opens FILE for reading, sharing it for reading only, as a program
+//       that has a dump open does, says "held" and keeps it SECONDS;
+//   resources EXE MANIFEST
+//       reads EXE's resources as Windows does: writes its manifest
+//       (RT_MANIFEST, id 1) to MANIFEST, and prints its fixed file and
+//       product versions, its first translation and the product version
+//       found in the StringFileInfo block that the translation names.
 #include <windows.h>
 
 #include <cstdio>
@@ -75,40 +86,6 @@ bool enter_invisible_station(STARTUPINFOW& startup, std::wstring& desktop)
     return true;
 }
 
-int start(const wchar_t* mode, int argc, wchar_t* argv[])
-{
-    std::wstring command_line;
-    for (int i = 0; i < argc; ++i)
-        command_line += (i > 0 ? L" " : L"") + quoted(argv[i]);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    std::wstring desktop;
-    if (std::wcscmp(mode, L"hidden") == 0 || std::wcscmp(mode, L"minimized") == 0) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
-        startup.wShowWindow = std::wcscmp(mode, L"hidden") == 0 ? SW_HIDE : SW_SHOWMINIMIZED;
-    } else if (std::wcscmp(mode, L"station") == 0) {
-        if (!enter_invisible_station(startup, desktop))
-            return fail("a new window station");
-    } else if (std::wcscmp(mode, L"own") != 0) {
-        std::fprintf(stderr, "helper: no start mode %ls\n", mode);
-        return FAILED;
-    }
-    PROCESS_INFORMATION process{};
-    // Suspended until this program has left the console, so that the tool
-    // finds itself alone in it from its first instruction on.
-    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, nullptr, &startup, &process))
-        return fail("CreateProcessW");
-    if (!write_pid_file(process.dwProcessId))
-        return fail("writing tool.pid");
-    FreeConsole();
-    ResumeThread(process.hThread);
-    WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD status = FAILED;
-    GetExitCodeProcess(process.hProcess, &status);
-    return static_cast<int>(status);
-}
-
 INPUT_RECORD key(bool down)
 {
     INPUT_RECORD record{};
@@ -120,14 +97,71 @@ INPUT_RECORD key(bool down)
     return record;
 }
 
+// The console's input, for writing records into it.
+HANDLE console_input()
+{
+    return CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// A key pressed and released, waiting in this console's input.
+bool write_key_press()
+{
+    const HANDLE input = console_input();
+    if (input == INVALID_HANDLE_VALUE)
+        return false;
+    const INPUT_RECORD records[2] = {key(true), key(false)};
+    DWORD written = 0;
+    const bool done = WriteConsoleInputW(input, records, 2, &written) && written == 2;
+    CloseHandle(input);
+    return done;
+}
+
+int start(const wchar_t* mode, int argc, wchar_t* argv[])
+{
+    std::wstring command_line;
+    for (int i = 0; i < argc; ++i)
+        command_line += (i > 0 ? L" " : L"") + quoted(argv[i]);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring desktop;
+    const bool shared = std::wcscmp(mode, L"shared") == 0;
+    const bool key_first = std::wcscmp(mode, L"own-after-key") == 0;
+    if (std::wcscmp(mode, L"hidden") == 0 || std::wcscmp(mode, L"minimized") == 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = std::wcscmp(mode, L"hidden") == 0 ? SW_HIDE : SW_SHOWMINIMIZED;
+    } else if (std::wcscmp(mode, L"station") == 0) {
+        if (!enter_invisible_station(startup, desktop))
+            return fail("a new window station");
+    } else if (std::wcscmp(mode, L"own") != 0 && !shared && !key_first) {
+        std::fprintf(stderr, "helper: no start mode %ls\n", mode);
+        return FAILED;
+    }
+    if (key_first && !write_key_press())
+        return fail("writing a key press");
+    PROCESS_INFORMATION process{};
+    // Suspended until this program has left the console, so that the tool
+    // finds itself alone in it from its first instruction on.
+    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, nullptr, &startup, &process))
+        return fail("CreateProcessW");
+    if (!write_pid_file(process.dwProcessId))
+        return fail("writing tool.pid");
+    if (!shared)
+        FreeConsole();
+    ResumeThread(process.hThread);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = FAILED;
+    GetExitCodeProcess(process.hProcess, &status);
+    return static_cast<int>(status);
+}
+
 int send_events(const wchar_t* pid)
 {
     FreeConsole();
     if (!AttachConsole(static_cast<DWORD>(std::wcstoul(pid, nullptr, 10))))
         return fail("AttachConsole");
-    const HANDLE input =
-        CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE input = console_input();
     if (input == INVALID_HANDLE_VALUE)
         return fail("opening CONIN$");
     INPUT_RECORD records[3] = {key(false), {}, {}};
@@ -188,6 +222,74 @@ int attributes(const wchar_t* file)
     return 0;
 }
 
+int hold(const wchar_t* file, const wchar_t* seconds)
+{
+    const HANDLE held = CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (held == INVALID_HANDLE_VALUE)
+        return fail("CreateFileW");
+    std::puts("held");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(std::wcstoul(seconds, nullptr, 10)) * MILLISECONDS_PER_SECOND);
+    CloseHandle(held);
+    return 0;
+}
+
+void print_version(const char* what, DWORD most, DWORD least)
+{
+    std::printf("%s %lu.%lu.%lu.%lu\n", what, static_cast<unsigned long>(HIWORD(most)),
+                static_cast<unsigned long>(LOWORD(most)), static_cast<unsigned long>(HIWORD(least)),
+                static_cast<unsigned long>(LOWORD(least)));
+}
+
+int resources(const wchar_t* exe, const wchar_t* manifest_file)
+{
+    const HMODULE module = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!module)
+        return fail("LoadLibraryExW");
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    const HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const void* manifest = loaded ? LockResource(loaded) : nullptr;
+    if (!manifest)
+        return fail("finding the manifest, RT_MANIFEST id 1");
+    std::FILE* out = _wfopen(manifest_file, L"wb");
+    if (!out ||
+        std::fwrite(manifest, 1, SizeofResource(module, found), out) !=
+            SizeofResource(module, found) ||
+        std::fclose(out) != 0)
+        return fail("writing the manifest");
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe, &ignored);
+    std::string info(size, '\0');
+    if (size == 0 || !GetFileVersionInfoW(exe, 0, size, info.data()))
+        return fail("GetFileVersionInfoW");
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
+        length < sizeof *fixed || fixed->dwSignature != VS_FFI_SIGNATURE)
+        return fail("reading VS_FIXEDFILEINFO");
+    print_version("fileversion", fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+    print_version("productversion", fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+    const WORD* translation = nullptr;
+    if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(const_cast<WORD**>(&translation)), &length) ||
+        length < 2 * sizeof(WORD))
+        return fail("reading the Translation");
+    std::printf("translation %04x %04x\n", translation[0], translation[1]);
+    wchar_t key[64];
+    std::swprintf(key, 64, L"\\StringFileInfo\\%04x%04x\\ProductVersion", translation[0],
+                  translation[1]);
+    const wchar_t* text = nullptr;
+    if (VerQueryValueW(info.data(), key, reinterpret_cast<void**>(const_cast<wchar_t**>(&text)),
+                       &length) &&
+        text)
+        std::printf("translated productversion %ls\n", text);
+    else
+        std::puts("translated productversion none");
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[])
@@ -201,6 +303,11 @@ int wmain(int argc, wchar_t* argv[])
         return serve_pipe(argv[2], argv[3]);
     if (command == L"attributes" && argc == 3)
         return attributes(argv[2]);
-    std::fputs("usage: helper start|send-events|serve-pipe|attributes ...\n", stderr);
+    if (command == L"hold" && argc == 4)
+        return hold(argv[2], argv[3]);
+    if (command == L"resources" && argc == 4)
+        return resources(argv[2], argv[3]);
+    std::fputs("usage: helper start|send-events|serve-pipe|attributes|hold|resources ...\n",
+               stderr);
     return FAILED;
 }

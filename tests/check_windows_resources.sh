@@ -1,0 +1,64 @@
+#!/bin/sh
+# Reads the Windows executable's resources as Windows does, through the
+# helper program's calls to FindResourceW and VerQueryValueW under wine,
+# and fails unless Windows would start it with its manifest and show its
+# version: the manifest under RT_MANIFEST id 1, well-formed XML, run as the
+# invoker without UI access, long paths asked for where Windows looks for
+# them; the binary file and product versions those of the project; and a
+# translation that names a block of strings that exists.
+# usage: check_windows_resources.sh WINE PREFIX HELPER EXECUTABLE VERSION
+set -u
+wine=$1
+helper=$3
+exe=$4
+version=$5
+export WINEPREFIX="$2" WINEDEBUG=-all LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$2-runtime"
+command -v xmllint >/dev/null 2>&1 || { echo "xmllint is not installed (Debian package libxml2-utils)"; exit 1; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+# The helper's lines end in CR LF, as a Windows program's text does.
+if ! report=$(cd "$scratch" && "$wine" "$helper" resources "$exe" manifest.xml); then
+  printf '%s\n' "$report"
+  echo "MISSING: resources that Windows can read"
+  exit 1
+fi
+report=$(printf '%s\n' "$report" | tr -d '\r')
+printf '%s\n' "$report"
+
+is() {
+  # $1: what is checked, $2: what was found, $3: what it must be
+  if [ "$2" = "$3" ]; then
+    echo "ok: $1 is $3"
+  else
+    echo "MISSING: $1 is \"$2\", not \"$3\""
+    status=1
+  fi
+}
+line() {
+  printf '%s\n' "$report" | sed -n "s/^$1 //p"
+}
+is "FILEVERSION" "$(line fileversion)" "$version.0"
+is "PRODUCTVERSION" "$(line productversion)" "$version.0"
+is "the ProductVersion of the block that the Translation names" "$(line 'translated productversion')" "$version"
+
+manifest=$scratch/manifest.xml
+if xmllint --noout "$manifest"; then
+  echo "ok: the manifest is well-formed XML"
+else
+  echo "MISSING: a well-formed manifest"
+  exit 1
+fi
+# The manifest's elements by their names, whatever namespace each is in.
+path() {
+  printf '/*[local-name()="assembly"]'
+  for name; do printf '/*[local-name()="%s"]' "$name"; done
+}
+query() {
+  xmllint --xpath "string($1)" "$manifest" 2>/dev/null
+}
+level=$(path trustInfo security requestedPrivileges requestedExecutionLevel)
+is "requestedExecutionLevel's level" "$(query "$level/@level")" asInvoker
+is "requestedExecutionLevel's uiAccess" "$(query "$level/@uiAccess")" false
+is "application/windowsSettings/longPathAware" "$(query "$(path application windowsSettings longPathAware)")" true
+exit $status
