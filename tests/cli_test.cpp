@@ -1,6 +1,7 @@
 // The built tool run as a user runs it: in a fresh folder, checking stdout
 // byte for byte, the exit status, an empty stderr, and every file left behind.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,6 +356,10 @@ const std::vector<RunCase> RUN_CASES = {
      REFUSAL, 1, {}, false, nullptr, WINDOWS_NAMES},
     {"OutputOnTheDriveOfTheFolder", {"src.bin", "Z:out.bin"}, "src.bin", {}, "", 0,
      {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
+    {"OutputOnTheDriveOfTheFolderInLowerCase", {"src.bin", "z:out.bin"}, "src.bin", {}, "", 0,
+     {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
+    {"OutputIsAStreamOfAFileInAFolder", {"src.bin", "Z:d\\o:s"}, "src.bin",
+     {{"d", Kind::Directory}, {"d/o"}}, REFUSAL, 1, {}, false, nullptr, WINDOWS_NAMES},
     {"OutputNameWindowsCannotHold", {"src.bin", "a<b.bin"}, "src.bin", {},
      "Cannot open desternation file a<b.bin.\n", 1, {}, false, nullptr, WINDOWS_NAMES},
     {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, REFUSAL,
@@ -504,6 +509,46 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(ready + served.out, as_printed("ready\nreceived 0 bytes\n")) << served.err;
     EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"src.bin"});
+}
+
+// The usual way past 260 units: a full name behind \\?\, which Windows
+// takes as it stands, with backslashes only.
+TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
+{
+    if (!tool_runs_on_windows())
+        GTEST_SKIP() << "a name behind \\\\?\\ is a Windows name";
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+    std::string output = "\\\\?\\Z:" + (dir.path() / "out.bin").string();
+    std::replace(output.begin(), output.end(), '/', '\\');
+
+    const RunResult result = run_tool(dir.path(), {"src.bin", output});
+
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 0);
+    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+}
+
+// A dump that another program holds open, sharing it for reading only, as
+// a flash programmer's software or a hex viewer may: the tool asks to read
+// it and nothing more, so it still reads it.
+TEST(WindowsSource, ADumpHeldOpenForReadingByAnotherProgramIsRead)
+{
+    if (helper_command().empty())
+        GTEST_SKIP() << NO_HELPER;
+    TempDir dir;
+    write_file(dir.path() / "src.bin", full_source());
+    Running holder = start_helper(dir.path(), {"hold", "src.bin", "20"});
+    const std::string held = read_until_line(holder, "held");
+
+    const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
+    kill(holder.pid, SIGTERM);
+    wait_program(holder);
+
+    ASSERT_EQ(held, as_printed("held")) << "the helper could not hold src.bin";
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 0);
+    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
 }
 
 // --- Races and full disks ---------------------------------------------------

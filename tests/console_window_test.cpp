@@ -310,6 +310,12 @@ TEST_P(StartedBy, WaitsOnlyWhereSomebodyCanPressAKey)
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartedBy,
     testing::Values(StartCase{"Explorer", "own", true},
+                    // A key pressed before the run's end is not the key
+                    // that closes the window: it may not have been read.
+                    StartCase{"ExplorerWithAKeyPressedEarly", "own-after-key", true},
+                    // cmd and the tool are two processes in one console:
+                    // the console stays after the tool.
+                    StartCase{"BesideOneOtherProgram", "shared", false},
                     StartCase{"Hidden", "hidden", false},
                     StartCase{"Minimized", "minimized", true},
                     StartCase{"InvisibleWindowStation", "station", false}),
@@ -380,6 +386,23 @@ TEST_P(SharedConsole, GetsTheUsageAloneAndNoWait)
     if (row.output_to_file) {
         EXPECT_EQ(read_file(dir.path() / "usage.txt"), as_printed(USAGE));
     }
+}
+
+// Standard output sent to a file from a console: a name outside ASCII
+// reaches the file as UTF-8, whatever standard input is.
+TEST(SharedConsole, OutputToAFileKeepsANameOutsideAscii)
+{
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("a console of its own is the Windows build's");
+    TempDir dir;
+
+    Console console =
+        open_console(dir.path(), "exec >log.txt; ", tool_with({"\u043d\u0435\u0442.bin"}));
+    const int status = console.finish();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(console.screen(), "");
+    EXPECT_EQ(read_file(dir.path() / "log.txt"),
+              as_printed("Cannot open source file \u043d\u0435\u0442.bin.\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
