@@ -7,10 +7,4 @@
 # not the system's: armel's has no static-pie start files, so it is loaded
 # at a fixed address. qemu-user (package qemu-user) runs the result here.
 set(CMAKE_SYSTEM_PROCESSOR arm)
-set(CROSS_TRIPLET arm-linux-gnueabi)
-set(QEMU_USER qemu-arm)
-# The processors that qemu-user runs the tests on: the Raspberry Pi 1 and
-# Zero (ARM1176, ARMv6) and the Pi 2 (Cortex-A7, ARMv7).
-set(QEMU_CPUS arm1176 cortex-a7)
-set(ROMSTRETCHER_DEFAULT_LINK static)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross-linux.cmake)

@@ -1,10 +1,20 @@
 # Shared by the toolchain files for Debian's Linux cross compilers. The file
-# that includes this sets CMAKE_SYSTEM_PROCESSOR, CROSS_TRIPLET (the
-# compiler's prefix and the folder of the target's libraries under /usr) and
-# QEMU_USER (the qemu-user program that runs the target's executables, unset
-# for a target that this machine runs natively), and may set QEMU_CPUS (the
-# processors the tests run it on, weakest first) and ROMSTRETCHER_DEFAULT_LINK
-# (how the executable is linked unless ROMSTRETCHER_LINK says).
+# that includes this sets CMAKE_SYSTEM_PROCESSOR; its row of
+# cmake/platforms.txt gives the rest: the compiler's prefix (and the folder
+# of the target's libraries under /usr), the qemu-user program that runs the
+# target's executables here, if any, the processors the tests run them on,
+# and how the executable is linked unless ROMSTRETCHER_LINK says.
+get_filename_component(toolchain_name ${CMAKE_PARENT_LIST_FILE} NAME)
+include(${CMAKE_CURRENT_LIST_DIR}/Platforms.cmake)
+read_platform(TOOLCHAIN ${toolchain_name})
+if(NOT PLATFORM_NAME)
+  message(FATAL_ERROR "cmake/platforms.txt has no row for the toolchain file ${toolchain_name}")
+endif()
+set(CROSS_TRIPLET ${PLATFORM_TRIPLE})
+set(QEMU_USER ${PLATFORM_LAUNCHER})
+set(QEMU_CPUS ${PLATFORM_CPUS})
+set(ROMSTRETCHER_DEFAULT_LINK ${PLATFORM_LINK})
+
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${CROSS_TRIPLET}-gcc)

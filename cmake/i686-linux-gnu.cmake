@@ -2,5 +2,4 @@
 # g++-i686-linux-gnu). An x86-64 kernel runs the result natively, with real
 # 32-bit system calls, so it needs no launcher.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CROSS_TRIPLET i686-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross-linux.cmake)

@@ -1,13 +1,16 @@
 #!/bin/sh
 # Fails when the built executable has lost a hardening property.
-# usage: check_hardening.sh elf EXECUTABLE OBJECT LINK
+# usage: check_hardening.sh elf EXECUTABLE OBJECT LINK [START_FILE]
 #        check_hardening.sh pe EXECUTABLE [EPOCH]
 #        check_hardening.sh probe ARCHIVE [fortify] [x86]
 # OBJECT is an object file or archive compiled by the executable's toolchain:
 # the executable must be for the machine and ABI that the toolchain targets,
 # whatever processor this is. LINK is how it was linked: static-pie, static
 # (at a fixed address, where the C library has no static-pie support) or
-# dynamic. A PE header carries no link time: it holds 1970, or EPOCH for an
+# dynamic. START_FILE, on x86, is the C library's start file for that link:
+# the linker keeps -fcf-protection's property note (IBT, SHSTK) only where
+# every object has it, so the executable must carry it exactly where that
+# file does. A PE header carries no link time: it holds 1970, or EPOCH for an
 # executable stripped with SOURCE_DATE_EPOCH=EPOCH, as the release files
 # are.
 # The tool's own code may give the compiler's hardening nothing to act on
@@ -70,6 +73,17 @@ elf)
   has "non-executable stack (GNU_STACK without E)" '^ *GNU_STACK( +[^ ]+){5} +RW +' "$segments"
   if printf '%s\n' "$reference" | grep -q 'Flags:.*hard-float ABI'; then
     has "hard-float ABI" 'Flags:.*hard-float ABI' "$header"
+  fi
+  if [ -n "${5:-}" ]; then
+    if readelf -nW "$5" | grep -q 'x86 feature: IBT, SHSTK'; then
+      has "CET (IBT and SHSTK property), as the C library's $(basename "$5") has it" \
+        'x86 feature: IBT, SHSTK' "$(readelf -nW "$file")"
+    elif readelf -nW "$file" | grep -q 'x86 feature:.*IBT'; then
+      echo "MISSING: no CET property claimed where the C library's $(basename "$5") has none"
+      status=1
+    else
+      echo "ok: no CET property (IBT, SHSTK), since the C library's $(basename "$5") has none"
+    fi
   fi
   ;;
 pe)

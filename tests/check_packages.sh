@@ -1,51 +1,111 @@
 #!/usr/bin/env bash
 # Builds the release files with package/build and checks them as a user
-# would: the checksums, lintian on what dpkg-buildpackage made, what each
-# .deb and each Linux archive holds and says of the C library, that the
-# executable in each package passes the autopkgtest's script on its own
-# platform (under qemu-user for ARM, on the weakest processor of each kind
-# of board, under wine for Windows), and that a copy of the tree at another path
-# builds the same files.
-# usage: check_packages.sh SOURCE_DIR WINE_PREFIX_DIR
+# would: that SHA256SUMS and the folder list the same files and agree,
+# lintian on what dpkg-buildpackage made, what each .deb and each Linux
+# archive holds and says of the C library, that every shipped executable is
+# stripped, that the executable of each .deb passes the autopkgtest's
+# script, that every shipped executable passes the whole end-to-end table
+# of the tests on its own platform (under qemu-user for ARM, on each
+# processor that cmake/platforms.txt names, under wine for Windows), and
+# that a copy of the tree at another path builds the same files.
+# usage: check_packages.sh SOURCE_DIR
 set -euo pipefail
 top=$1
-wine_prefix=$2
 packages=$top/build/packages
 version=$(sh "$top/scripts/version")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
+epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$top/debian/changelog" -STimestamp)}
 
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
 
+# The rows of cmake/platforms.txt: name triple toolchain deb tarball cpus
+# launcher link.
+platform_rows() {
+  sh "$top/scripts/platform-rows"
+}
+
+# Whether an executable, ELF or PE, carries no symbol table.
+# usage: is_stripped EXECUTABLE
+is_stripped() {
+  case $(file -b "$1") in
+  *"not stripped"*) return 1 ;;
+  ELF*", stripped"*) return 0 ;;
+  PE32*) x86_64-w64-mingw32-objdump -t "$1" | grep -q '^no symbols$' ;;
+  *) return 1 ;;
+  esac
+}
+
+# The whole end-to-end table of the tests, and the checks of the
+# executable's hardening and resources, against a shipped executable: a
+# test build for its platform whose tool under test is that file.
+# usage: passes_the_tests LABEL PLATFORM EXECUTABLE
+passes_the_tests() {
+  local label=$1 platform=$2 executable=$3
+  local build=$scratch/tests-$label
+  local settings=(-DCMAKE_BUILD_TYPE=Release -DROMSTRETCHER_TESTS=ON -DROMSTRETCHER_WERROR=ON
+    -DROMSTRETCHER_REQUIRE_TEST_PROGRAMS=ON "-DROMSTRETCHER_TOOL_UNDER_TEST=$executable"
+    "-DROMSTRETCHER_TOOL_EPOCH=$epoch")
+  [ "$platform" = native ] || settings+=("-DROMSTRETCHER_CROSS=$platform")
+  if ! cmake -S "$top" -B "$build" -G Ninja "${settings[@]}" >"$build.log" 2>&1 ||
+    ! cmake --build "$build" >>"$build.log" 2>&1; then
+    tail -n 30 "$build.log"
+    fail "$label: the test build for $platform"
+    return
+  fi
+  if (cd "$build" && ctest --output-on-failure -j4 >>"$build.log" 2>&1); then
+    echo "ok: $label passes the end-to-end table ($(grep -E 'tests passed' "$build.log" | tail -n 1))"
+  else
+    grep -E '\(Failed\)|tests passed' "$build.log" || true
+    fail "$label: the end-to-end table (the whole log is kept in $build.log.failed)"
+    cp "$build.log" "$packages/../$label-tests.log.failed" 2>/dev/null || true
+  fi
+}
+
 bash "$top/package/build"
 
 echo "== checksums"
 (cd "$packages" && sha256sum -c SHA256SUMS) || fail "sha256sum -c"
-for architecture in amd64 arm64 armhf; do
-  grep -q " romstretcher_${version}_$architecture.buildinfo\$" "$packages/SHA256SUMS" ||
-    fail "SHA256SUMS lacks the $architecture .buildinfo"
+listed=$(sed 's/^[0-9a-f]*  //' "$packages/SHA256SUMS" | sort)
+present=$(cd "$packages" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%f\n' | sort)
+if [ "$listed" = "$present" ]; then
+  echo "ok: SHA256SUMS lists every release file and only those"
+else
+  diff <(printf '%s\n' "$listed") <(printf '%s\n' "$present") || true
+  fail "SHA256SUMS and the folder list other files (< only listed, > only present)"
+fi
+# README's check of one downloaded file, with GNU's sha256sum and BusyBox's
+# (Alpine's), which has no --ignore-missing.
+for file in $present; do
+  for sha256sum in sha256sum "busybox sha256sum"; do
+    # shellcheck disable=SC2086
+    (cd "$packages" && grep " $file\$" SHA256SUMS | $sha256sum -c - >/dev/null) ||
+      fail "README's checksum command with $sha256sum on $file"
+  done
 done
 grep -q -E '^(g\+\+-mingw-w64-x86-64-posix|emscripten) ' "$packages/romstretcher-$version-toolchains.txt" ||
   fail "the toolchains file names no compiler"
+while read -r _ _ _ _ tarball _; do
+  [ "$tarball" != - ] || continue
+  grep -q "^$tarball: libc6-dev" "$packages/romstretcher-$version-toolchains.txt" ||
+    fail "the toolchains file names no C library for $tarball"
+done < <(platform_rows)
 
-# The autopkgtest's own script, against the executable of each package on
-# its own platform. The ARM executables run under qemu-user on the weakest
-# processor of each kind of board they are for, one after the other: the
-# Raspberry Pi 3 and Zero 2 W's Cortex-A53 for arm64, and for 32-bit ARM
-# the ARMv6 of the Pi 1 and Zero and the Pi 2's Cortex-A7; without -L or
-# QEMU_LD_PREFIX, since a static executable needs no C library of the
-# system's.
-# usage: widens_image NAME EXECUTABLE [LAUNCHER [CPU...]]
+# The autopkgtest's own script, against an executable on its own platform:
+# under qemu-user on each processor of its row (one after the other),
+# without -L or QEMU_LD_PREFIX, since a static executable needs no C library
+# of the system's.
+# usage: widens_image NAME EXECUTABLE LAUNCHER CPUS (as in cmake/platforms.txt)
 widens_image() {
-  local name=$1 executable=$2 launcher=${3:-}
-  shift $(($# < 3 ? $# : 3))
-  local cpus=("$@") cpu
-  [ "${#cpus[@]}" -gt 0 ] || cpus=("")
-  for cpu in "${cpus[@]}"; do
+  local name=$1 executable=$2 launcher=$3 cpu
+  [ "$launcher" != - ] || launcher=""
+  [ "$launcher" != wine ] || launcher=$(command -v wine64 || echo /usr/lib/wine/wine64)
+  for cpu in ${4//,/ }; do
+    [ "$cpu" != - ] || cpu=""
     if env -u QEMU_LD_PREFIX ${cpu:+QEMU_CPU=$cpu} ROMSTRETCHER="$executable" \
       ROMSTRETCHER_LAUNCHER="$launcher" sh "$top/debian/tests/widen-an-image"; then
       echo "ok: the $name executable${cpu:+ on $cpu} widens, refuses and reports as it must"
@@ -53,6 +113,28 @@ widens_image() {
       fail "$name${cpu:+ on $cpu}: debian/tests/widen-an-image"
     fi
   done
+}
+
+# What a shipped executable must be, whatever its package: stripped, for
+# the processor its row names (32-bit ARM code for ARMv5TE, which every
+# Raspberry Pi runs, never ARMv7), and through the whole table of the tests.
+# usage: check_executable LABEL EXECUTABLE PLATFORM
+check_executable() {
+  local label=$1 executable=$2 platform=$3
+  if is_stripped "$executable"; then
+    echo "ok: the $label executable is stripped"
+  else
+    fail "the $label executable is not stripped"
+  fi
+  if [ "$platform" = armhf ]; then
+    local arch
+    arch=$(readelf -A "$executable" | sed -n 's/^ *Tag_CPU_arch: //p')
+    case $arch in
+    v4* | v5* | v6*) echo "ok: the $label executable is ARM code for $arch" ;;
+    *) fail "the $label executable is ARM code for $arch, which the ARMv6 boards cannot run" ;;
+    esac
+  fi
+  passes_the_tests "$label" "$platform" "$executable"
 }
 
 expected_contents="./
@@ -85,7 +167,8 @@ names_a_c_library() {
   return 1
 }
 
-for architecture in amd64 arm64 armhf; do
+while read -r platform _ _ architecture _ cpus launcher _; do
+  [ "$architecture" != - ] || continue
   deb=$packages/romstretcher_${version}_$architecture.deb
   built=$top/build/package-work/deb-$architecture
   changes=$built/romstretcher_${version}_$architecture.changes
@@ -110,17 +193,15 @@ for architecture in amd64 arm64 armhf; do
   names_a_c_library "$built_using" || fail "$deb: Built-Using ($built_using) names no C library that built it"
   root=$scratch/$architecture
   dpkg-deb -x "$deb" "$root"
-  case $architecture in
-  amd64) widens_image amd64 "$root/usr/bin/romstretcher" ;;
-  arm64) widens_image arm64 "$root/usr/bin/romstretcher" qemu-aarch64 cortex-a53 ;;
-  armhf) widens_image armhf "$root/usr/bin/romstretcher" qemu-arm arm1176 cortex-a7 ;;
-  esac
-done
+  widens_image "$architecture" "$root/usr/bin/romstretcher" "$launcher" "$cpus"
+  check_executable "$architecture .deb" "$root/usr/bin/romstretcher" "$platform"
+done < <(platform_rows)
 
 # The archive for each Linux architecture: one folder with a static
 # executable, its manual page, README and LICENSE, owned by root, and an
 # executable that widens on its own platform.
-for arch in x86_64 i686 aarch64 arm; do
+while read -r platform _ _ _ arch _; do
+  [ "$arch" != - ] || continue
   name=romstretcher-$version-linux-$arch
   archive=$packages/$name.tar.gz
   echo "== $archive"
@@ -143,12 +224,8 @@ for arch in x86_64 i686 aarch64 arm; do
   *) fail "the $arch executable is not static" ;;
   esac
   cmp -s "$scratch/$name/README.md" "$top/README.md" || fail "$archive: README.md"
-  case $arch in
-  x86_64 | i686) widens_image "$arch archive" "$executable" ;;
-  aarch64) widens_image "$arch archive" "$executable" qemu-aarch64 cortex-a53 ;;
-  arm) widens_image "$arch archive" "$executable" qemu-arm arm1176 cortex-a7 ;;
-  esac
-done
+  check_executable "$arch archive" "$executable" "$platform"
+done < <(platform_rows)
 
 zip=$packages/romstretcher-$version-windows-x86_64.zip
 echo "== $zip"
@@ -159,15 +236,9 @@ for file in romstretcher.exe README.txt README-full.txt LICENSE.txt romstretcher
   [ -f "$folder/$file" ] || fail "$zip lacks $file"
 done
 grep -q "^romstretcher $version for Windows" "$folder/README.txt" || fail "README.txt is not the Windows text"
-# Stripped with SOURCE_DATE_EPOCH, the executable carries the release's time.
-epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$top/debian/changelog" -STimestamp)}
-sh "$(dirname "$0")/check_hardening.sh" pe "$folder/romstretcher.exe" "$epoch" ||
-  fail "the zipped executable's hardening"
-sh "$(dirname "$0")/check_version_resource.sh" "$folder/romstretcher.exe" "$version" ||
-  fail "the zipped executable's version resource"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-sh "$(dirname "$0")/prepare_wine.sh" "$wine" "$wine_prefix"
-WINEPREFIX=$wine_prefix XDG_RUNTIME_DIR=$wine_prefix-runtime WINEDEBUG=-all LC_ALL=C.UTF-8 widens_image windows "$folder/romstretcher.exe" "$wine"
+# Its hardening, with the release's time in its header, its resources and
+# the autopkgtest's cases come with the table of the tests.
+check_executable "Windows zip" "$folder/romstretcher.exe" windows
 
 if command -v emcc >/dev/null 2>&1; then
   page=$packages/romstretcher-$version.html

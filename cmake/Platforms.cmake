@@ -1,0 +1,43 @@
+# Reads cmake/platforms.txt, the one table of the platforms.
+include_guard(GLOBAL)
+
+set(ROMSTRETCHER_PLATFORM_TABLE ${CMAKE_CURRENT_LIST_DIR}/platforms.txt)
+set(ROMSTRETCHER_PLATFORM_COLUMNS NAME TRIPLE TOOLCHAIN DEB TARBALL CPUS LAUNCHER LINK)
+
+# Sets PLATFORM_<COLUMN> for each column of the row whose COLUMN is VALUE:
+# empty for "-", a list for CPUS. PLATFORM_NAME is empty when no row has it.
+# usage: read_platform(COLUMN VALUE)
+macro(read_platform column value)
+  foreach(platform_column IN LISTS ROMSTRETCHER_PLATFORM_COLUMNS)
+    set(PLATFORM_${platform_column} "")
+  endforeach()
+  list(FIND ROMSTRETCHER_PLATFORM_COLUMNS ${column} platform_index)
+  if(platform_index LESS 0)
+    message(FATAL_ERROR "${ROMSTRETCHER_PLATFORM_TABLE} has no column ${column}")
+  endif()
+  file(STRINGS ${ROMSTRETCHER_PLATFORM_TABLE} platform_rows REGEX "^[^#]")
+  foreach(platform_row IN LISTS platform_rows)
+    string(REGEX REPLACE "[ \t]+" ";" platform_fields "${platform_row}")
+    list(GET platform_fields ${platform_index} platform_field)
+    if(platform_field STREQUAL "${value}")
+      foreach(platform_column IN LISTS ROMSTRETCHER_PLATFORM_COLUMNS)
+        list(POP_FRONT platform_fields platform_field)
+        if(NOT platform_field STREQUAL "-")
+          string(REPLACE "," ";" PLATFORM_${platform_column} "${platform_field}")
+        endif()
+      endforeach()
+      break()
+    endif()
+  endforeach()
+endmacro()
+
+# The names of every platform, in the table's order.
+function(list_platforms out)
+  file(STRINGS ${ROMSTRETCHER_PLATFORM_TABLE} rows REGEX "^[^#]")
+  set(names "")
+  foreach(row IN LISTS rows)
+    string(REGEX MATCH "^[^ \t]+" name "${row}")
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
