@@ -11,7 +11,7 @@ const [sourceDir, modulePath, version, outputPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
 const style = read(path.join(sourceDir, 'page.css'));
-const scripts = [read(modulePath), read(path.join(sourceDir, 'page.js'))];
+const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), read(path.join(sourceDir, 'page.js'))];
 for (const script of scripts) {
   // Would end the script element early.
   if (/<\/script/i.test(script)) throw new Error('a script holds </script');
@@ -34,7 +34,8 @@ const fill = {
   '@VERSION@': version,
   '@STYLE@': style,
   '@MODULE@': scripts[0],
-  '@PAGE@': scripts[1],
+  '@CHECKSUM@': scripts[1],
+  '@PAGE@': scripts[2],
 };
 // Each placeholder is replaced once, in one pass, so that nothing inside
 // the inserted texts is taken for a placeholder.
