@@ -91,20 +91,32 @@ function dumpFile(name, bytes) {
   return file;
 }
 
+// Chooses a file through the file input as a person does: the click that
+// opens the dialog comes first (a plain event here, which opens none).
+async function choose(file) {
+  await session.evaluate(() => document.getElementById('dump').dispatchEvent(new Event('click')));
+  await session.pick(file);
+}
+
 // Picks the dump as a person does.
 async function pick(name, bytes) {
   const file = dumpFile(name, bytes);
-  await runFrom(() => session.pick(file));
+  await runFrom(() => choose(file));
 }
 
 async function widenAgain() {
   await runFrom(() => session.click('button[type="submit"]'));
 }
 
-// Clicks the save link, waits for the download to complete, and returns
-// its name and bytes; the folder is left empty for the next one.
+// Clicks the save link and returns what it saved.
 async function saveImage() {
   await session.click('#save');
+  return waitForDownload();
+}
+
+// Waits for the one download to complete, and returns its name and bytes;
+// the folder is left empty for the next one.
+async function waitForDownload() {
   const deadline = Date.now() + DOWNLOAD_TIMEOUT_MS;
   let lastSize = -1;
   for (;;) {
@@ -152,6 +164,14 @@ function inView(selector) {
   }, selector);
 }
 
+// Where the element lies, for a message when it is out of view.
+function placeOf(selector) {
+  return session.evaluate((wanted) => {
+    const box = document.querySelector(wanted).getBoundingClientRect();
+    return `${wanted} at ${Math.round(box.top)}..${Math.round(box.bottom)} in a window of ${innerWidth} x ${innerHeight}`;
+  }, selector);
+}
+
 // Whether the element is inside a live region, so that a screen reader
 // announces what it says.
 function announced(selector) {
@@ -175,7 +195,7 @@ test('a patterned 4 MiB dump gives the native image, its picture and its checksu
   await pick('board.bin', dump);
   assert.equal(await shown('#note'), false);
   assert.equal(await textOf('#picked'), 'Picked: board.bin, 4,194,304 bytes.');
-  assert.equal(await textOf('#status'), 'board_128.bin is ready: the 16777216-byte image of board.bin.');
+  assert.equal(await textOf('#status'), 'board_128.bin is ready: the 16 MiB image (16,777,216 bytes) of board.bin.');
   assert.equal(await focused(), 'save');
   assert.equal(await textOf('#save'), 'Save board_128.bin');
   assert.equal(await shown('#layout'), true);
@@ -184,12 +204,32 @@ test('a patterned 4 MiB dump gives the native image, its picture and its checksu
   assert.equal(await textOf('#image-sha256'), sha256(native.image));
 });
 
-test('a longer dump: a note, and the image of its first 4 MiB', async () => {
-  const dump = patternedSource(SOURCE_SIZE + 4097);
-  await pick('big.bin', dump);
-  assert.equal(await shown('#note'), true);
-  assert.match(await textOf('#note'), /only its first 4 MiB/);
-  await expectSameImageAsNative('big.bin', dump);
+// A file longer than a 4 MiB chip's dump is named for what it is before
+// any image is made of it; its first 4 MiB are widened only when the
+// person says they are meant, and the caption says where the tail came from.
+for (const [title, size, what] of [
+  ['a longer file', SOURCE_SIZE + 4097, /big\.bin is 4,198,401 bytes long; the dump of a 4 MiB chip is 4,194,304 bytes\. Only its first 4 MiB would be widened/],
+  ['a 16 MiB file', 4 * SOURCE_SIZE, /is 16,777,216 bytes long, 16 MiB: most likely an image widened already\. .*its last 64 KiB, .* would be lost/],
+]) {
+  test(`${title}: named before any image, and widened only when confirmed`, async () => {
+    const dump = patternedSource(size);
+    await pick('big.bin', dump);
+    assert.match(await textOf('#note'), what);
+    assert.equal(await textOf('#status'), 'big.bin is not the dump of a 4 MiB chip.');
+    assert.equal(await shown('#save'), false);
+    assert.equal(await focused(), 'confirm-longer');
+    assert.equal(await inView('#confirm-longer'), true);
+
+    await runFrom(() => session.click('#confirm-longer'));
+    assert.match(await textOf('#layout'), /the last 64\u00a0KiB of the first 4\u00a0MiB of big\.bin/);
+    await expectSameImageAsNative('big.bin', dump);
+  });
+}
+
+test('a dump of one byte is said to be 1 byte long', async () => {
+  await pick('one.bin', Buffer.from([0x5a]));
+  assert.equal(await textOf('#picked'), 'Picked: one.bin, 1 byte.');
+  assert.match(await textOf('#note'), /one\.bin is 1 byte long;/);
 });
 
 test("a short dump: the tool's own message, what it means, and no image", async () => {
@@ -244,12 +284,12 @@ test('a cut inside a letter asks for an output name, aloud, and the given one is
 test('the same file picked twice, changed between, gives each time its own image', async () => {
   const first = patternedSource(SOURCE_SIZE);
   const file = dumpFile('board.bin', first);
-  await runFrom(() => session.pick(file));
+  await runFrom(() => choose(file));
   await expectSameImageAsNative('board.bin', first);
 
   const second = Buffer.from(first).reverse();
   fs.writeFileSync(file, second);
-  await runFrom(() => session.pick(file));
+  await runFrom(() => choose(file));
   await expectSameImageAsNative('board.bin', second);
 });
 
@@ -270,12 +310,12 @@ test('a dump picked while another is being read replaces it wholly', async () =>
     };
   }, 1500);
   await runFrom(async () => {
-    await session.pick(firstFile);
+    await choose(firstFile);
     await sleep(200);
-    await session.pick(secondFile);
+    await choose(secondFile);
   });
   await sleep(2000);
-  assert.equal(await textOf('#status'), 'second_128.bin is ready: the 16777216-byte image of second.bin.');
+  assert.equal(await textOf('#status'), 'second_128.bin is ready: the 16 MiB image (16,777,216 bytes) of second.bin.');
   assert.equal(await textOf('#picked'), 'Picked: second.bin, 4,194,304 bytes.');
   await expectSameImageAsNative('second.bin', second);
   assert.equal(await textOf('#image-sha256'), sha256(nativeRun('second.bin', second).image));
@@ -302,7 +342,7 @@ for (const [title, imageName, why] of [
   ['245 bytes', `${'a'.repeat(241)}.bin`, /is 245 bytes long, and browsers save a file under a name of at most 244 bytes/],
   ['a leading dot', '.hidden.bin', /begins with a dot/],
   ['only spaces', '   ', /begins or ends with a space/],
-  ['a letter Windows holds in no name', 'a:b.bin', /holds ":", which browsers replace/],
+  ['a letter Windows holds in no name', 'a:b.bin', /holds \u201c:\u201d, which browsers replace/],
 ]) {
   test(`an image name with ${title} is refused before the run, saying why`, async () => {
     await pick('board.bin', patternedSource(SOURCE_SIZE));
@@ -324,6 +364,133 @@ test('a long name without spaces wraps, and on a phone the saved image is in vie
   assert.equal(await focused(), 'save');
   assert.equal(await inView('#save'), true, 'the save link is out of sight');
   await expectSameImageAsNative(name, patternedSource(SOURCE_SIZE));
+});
+
+// A download goes into no folder, and the dump's own name is taken: both
+// are refused before the run, with that reason.
+for (const [title, imageName, why] of [
+  ['a folder', 'out/x.bin', /holds a "\/", and a download goes into no folder/],
+  ['a leading slash', '/x.bin', /holds a "\/", and a download goes into no folder/],
+  ['a trailing slash', 'a/', /holds a "\/", and a download goes into no folder/],
+  ["the dump's own name", 'board.bin', /The image name board\.bin is the dump's own name/],
+  ['a backslash', 'a\\b.bin', /holds \u201c\\\u201d, which browsers replace/],
+  ['a tab', 'a\tb.bin', /holds the control character U\+0009, which browsers replace/],
+]) {
+  test(`an image name with ${title} is refused before the run`, async () => {
+    await pick('board.bin', patternedSource(SOURCE_SIZE));
+    // Set as it stands: a tab typed would move the focus instead.
+    await session.evaluate((name) => { document.getElementById('output-name').value = name; }, imageName);
+    await widenAgain();
+    assert.match(await textOf('#status'), why);
+    assert.equal(await focused(), 'output-name');
+    assert.equal(await shown('#save'), false);
+  });
+}
+
+test('a name of spaces is shown in quotes', async () => {
+  await pick('board.bin', patternedSource(SOURCE_SIZE));
+  await session.fill('#output-name', '   ');
+  await widenAgain();
+  assert.match(await textOf('#status'), /The image name \u201c {3}\u201d begins or ends with a space/);
+});
+
+// After a refusal the control that mends it has the focus, and what says
+// why is in view beside it: on a small phone, and at 200 % zoom of a
+// 1280 x 800 window.
+for (const [width, height] of [[320, 568], [640, 400]]) {
+  test(`at ${width} x ${height} a refusal's reason and its control are both in view`, async () => {
+    await session.setViewport(width, height);
+    await session.goto(PAGE_URL);
+    await pick('board.bin', patternedSource(SOURCE_SIZE));
+    await session.fill('#output-name', 'out/x.bin');
+    await widenAgain();
+    assert.equal(await focused(), 'output-name');
+    assert.equal(await inView('#output-name'), true, 'the name field is out of sight');
+    assert.equal(await inView('#status'), true, await placeOf('#status'));
+
+    await session.fill('#output-name', '');
+    await pick('a.b', patternedSource(SOURCE_SIZE));
+    assert.equal(await focused(), 'output-name');
+    assert.equal(await inView('#output-name'), true, 'the name field is out of sight');
+    assert.equal(await inView('#note'), true, await placeOf('#note'));
+  });
+}
+
+// The person reads the chip again into the same file and widens again:
+// the browser cannot read the old pick any more, or reads other bytes.
+// Chromium cannot read the pick any more, Firefox reads the new bytes, and
+// WebKit reads zeros past the old end: each is said so.
+test('a dump that changed on disk after the pick is said so, with what to do', async () => {
+  const dump = patternedSource(SOURCE_SIZE);
+  const file = dumpFile('board.bin', dump);
+  await runFrom(() => choose(file));
+  fs.writeFileSync(file, dump.subarray(0, SOURCE_SIZE / 2));
+  await widenAgain();
+  assert.match(await textOf('#status'), /^board\.bin (could not be read|changed on disk after it was picked)\.$/);
+  assert.match(await textOf('#note'), /[Pp]ick it again/);
+  assert.equal(await focused(), 'dump');
+  assert.equal(await shown('#save'), false);
+});
+
+test("a read that fails shows the page's words, not the browser's", async () => {
+  await session.evaluate(() => {
+    Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('The requested file could not be read', 'NotReadableError'));
+  });
+  await pick('board.bin', patternedSource(SOURCE_SIZE));
+  assert.equal(await textOf('#status'), 'board.bin could not be read.');
+  assert.match(await textOf('#note'), /A folder is not a dump/);
+  assert.doesNotMatch(await textOf('#messages'), /Error|requested/);
+  assert.equal(await focused(), 'dump');
+});
+
+test('a folder dropped is refused as no dump, and several files dropped are counted', async () => {
+  await session.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(100)], 'a.bin'));
+    data.items.add(new File([new Uint8Array(100)], 'b.bin'));
+    data.items.add(new File([new Uint8Array(100)], 'c.bin'));
+    document.getElementById('messages').removeAttribute('aria-busy');
+    document.body.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: data }));
+  });
+  await waitInPage(session, () => document.getElementById('messages').getAttribute('aria-busy') === 'false', 'the end of the run');
+  assert.equal(await textOf('#picked'),
+    'Picked: a.bin, 100 bytes. The other 2 files dropped with it were ignored: drop one dump at a time.');
+});
+
+test('without crypto.subtle, as over plain http, the page computes both checksums itself', async () => {
+  await session.evaluate(() => {
+    Object.defineProperty(Crypto.prototype, 'subtle', { get: () => undefined, configurable: true });
+  });
+  const dump = patternedSource(SOURCE_SIZE);
+  await pick('board.bin', dump);
+  await waitInPage(session, () => !document.getElementById('image-sha256').textContent.includes('computing'), 'the checksums');
+  assert.equal(await textOf('#dump-sha256'), sha256(dump));
+  assert.equal(await textOf('#image-sha256'), sha256(nativeRun('board.bin', dump).image));
+});
+
+test('Space on the focused save control saves the image and does not scroll', async () => {
+  const dump = patternedSource(SOURCE_SIZE);
+  await pick('board.bin', dump);
+  assert.equal(await focused(), 'save');
+  const before = await session.evaluate(() => scrollY);
+  await session.press(' ');
+  const native = nativeRun('board.bin', dump);
+  const saved = await waitForDownload();
+  assert.ok(saved.bytes.equals(native.image));
+  assert.equal(await session.evaluate(() => scrollY), before, 'the page scrolled');
+});
+
+test('in forced colours the three parts of the picture stay apart', async (t) => {
+  if (!(await session.emulateForcedColors())) {
+    t.skip('this engine emulates no forced colours through its driver');
+    return;
+  }
+  await pick('board.bin', patternedSource(SOURCE_SIZE));
+  const looks = await session.evaluate(() => ['head', 'gap', 'tail'].map((part) => {
+    const style = getComputedStyle(document.querySelector(`.bar .${part}`));
+    return `${style.backgroundColor} ${style.backgroundImage}`;
+  }));
+  assert.equal(new Set(looks).size, 3, `the parts look alike: ${looks}`);
 });
 
 // The policy the page carries allows its own inline code by hash and

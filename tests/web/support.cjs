@@ -134,6 +134,20 @@ class PuppeteerSession {
 
   setViewport(width, height) { return this.page.setViewport({ width, height }); }
 
+  // A key pressed and released on the focused element: ' ' for Space.
+  press(key) { return this.page.keyboard.press(key); }
+
+  // Windows' forced colours (High Contrast), where the engine can emulate
+  // them; false where it cannot.
+  async emulateForcedColors() {
+    try {
+      await this.page.emulateMediaFeatures([{ name: 'forced-colors', value: 'active' }]);
+      return await this.page.evaluate(() => matchMedia('(forced-colors: active)').matches);
+    } catch {
+      return false;
+    }
+  }
+
   screenshot(file) { return this.page.screenshot({ path: file }); }
 
   close() { return this.page.browserContext().close(); }
@@ -254,15 +268,47 @@ class WebDriverSession {
     const { By } = require('selenium-webdriver');
     const element = await this.driver.findElement(By.css(selector));
     await element.clear();
-    await element.sendKeys(text);
+    if (text) await element.sendKeys(text);
   }
 
-  // The window's size such that the page gets this viewport.
+  async press(key) {
+    const { Key } = require('selenium-webdriver');
+    await this.driver.switchTo().activeElement().sendKeys(key === ' ' ? Key.SPACE : key);
+  }
+
+  // The W3C protocol emulates no media features.
+  async emulateForcedColors() { return false; }
+
+  // The page's viewport once the window has settled after a resize: the
+  // window manager resizes it some time after the request.
+  async settledViewport() {
+    const deadline = Date.now() + WAIT_TIMEOUT_MS;
+    let last = null;
+    for (;;) {
+      const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
+      if (last && inner[0] === last[0] && inner[1] === last[1]) return inner;
+      if (Date.now() > deadline) throw new Error('the window never settled after a resize');
+      last = inner;
+      await sleep(100);
+    }
+  }
+
+  // The window's size such that the page gets this viewport, as near as
+  // the window allows (MiniBrowser's is at least 447 wide): the window's
+  // frame is measured, and the size asked again, until the page has it.
   async setViewport(width, height) {
     const window = this.driver.manage().window();
-    await window.setRect({ width, height });
-    const inner = await this.evaluate(() => [window.innerWidth, window.innerHeight]);
-    await window.setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    let outer = { width, height };
+    for (let attempt = 0; attempt < 5; attempt += 1) {
+      await window.setRect(outer);
+      await sleep(200);
+      const inner = await this.settledViewport();
+      if (inner[0] === width && inner[1] === height) return;
+      outer = {
+        width: Math.max(width, outer.width + width - inner[0]),
+        height: Math.max(height, outer.height + height - inner[1]),
+      };
+    }
   }
 
   async screenshot(file) {
