@@ -2,7 +2,8 @@
 // the browser engine that ROMSTRETCHER_ENGINE names (chromium, firefox or
 // webkit), and prints the median of several runs beside the target.
 // Measured inside the page: from the change event of the file input to the
-// moment the save link is shown.
+// moment the save link is shown; each run starts once the last one's
+// checksums are done.
 // usage: node bench/web.cjs PAGE [RUNS]   (NODE_PATH reaching the drivers)
 'use strict';
 const fs = require('node:fs');
@@ -10,7 +11,7 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
 
-const TARGET_MS = 300;
+const TARGET_MS = 100;
 const [pagePath, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 21);
 
@@ -33,8 +34,16 @@ function armTimer() {
 async function timeOneRun(session, dumpFile) {
   await session.evaluate(() => { document.getElementById('result').hidden = true; });
   await session.evaluate(armTimer);
+  // The click that opens the file dialog empties the input, so that the
+  // same file picked again is a change (a plain event here, no dialog).
+  await session.evaluate(() => document.getElementById('dump').dispatchEvent(new Event('click')));
   await session.pick(dumpFile);
-  return waitInPage(session, () => window.benchTime, 'the save link');
+  const time = await waitInPage(session, () => window.benchTime, 'the save link');
+  // The checksums follow the link; the next run starts when they are done,
+  // as a person's next pick would.
+  await waitInPage(session, () => !document.getElementById('image-sha256').textContent.includes('computing'),
+    'the checksums');
+  return time;
 }
 
 (async () => {
