@@ -107,7 +107,7 @@
       return `is ${bytesOf(length)} long, and browsers save a file under a name of at most ` +
         `${LONGEST_SAVE_NAME_BYTES} bytes`;
     }
-    if (name.includes('/')) return 'holds a "/", and a download goes into no folder: give a name without one';
+    if (name.includes('/')) return 'holds a "/", and a download goes into no folder';
     if (name.trim() !== name || name.trim() === '') return 'begins or ends with a space, which browsers take off';
     if (name.startsWith('.')) return 'begins with a dot, which browsers take off';
     if (name.endsWith('.')) return 'ends with a dot, which browsers take off';

@@ -139,9 +139,11 @@ class PuppeteerSession {
 
   // Windows' forced colours (High Contrast), where the engine can emulate
   // them; false where it cannot.
+  // puppeteer's own call takes no forced-colors; Chromium's protocol does.
   async emulateForcedColors() {
     try {
-      await this.page.emulateMediaFeatures([{ name: 'forced-colors', value: 'active' }]);
+      const client = await this.page.createCDPSession();
+      await client.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
       return await this.page.evaluate(() => matchMedia('(forced-colors: active)').matches);
     } catch {
       return false;
