@@ -61,8 +61,8 @@ passes_the_tests() {
     echo "ok: $label passes the end-to-end table ($(grep -E 'tests passed' "$build.log" | tail -n 1))"
   else
     grep -E '\(Failed\)|tests passed' "$build.log" || true
-    fail "$label: the end-to-end table (the whole log is kept in $build.log.failed)"
-    cp "$build.log" "$packages/../$label-tests.log.failed" 2>/dev/null || true
+    cp "$build.log" "$top/build/tests-$label.log"
+    fail "$label: the end-to-end table (the whole log is in $top/build/tests-$label.log)"
   fi
 }
 
