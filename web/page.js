@@ -176,6 +176,11 @@
     // the module is dropped after the run, and the Blob made of it copies.
     const imageNode = ended === 0 && written ? tool.FS.lookupPath(written).node : null;
     const image = imageNode ? imageNode.contents.subarray(0, imageNode.usedBytes) : null;
+    // An ended module is not always let go of at once; its files are, so
+    // that a page widening many dumps holds only the last image.
+    for (const entry of tool.FS.readdir('.')) {
+      if (entry !== '.' && entry !== '..') tool.FS.unlink(entry);
+    }
     return { status: ended, printed: output.printed.trimEnd(), image, written };
   };
 
