@@ -142,6 +142,11 @@
     });
     return { tool, output };
   };
+  // The image of every run is written here: one buffer for the page's
+  // life, rather than 16 MiB more for each run. Only the latest run's
+  // image is ever shown, and the save link holds a copy of its own.
+  const imageBuffer = new Uint8Array(IMAGE_SIZE);
+
   // The next run's module is made ahead, once the page waits for the
   // person again, so that a run does not wait for one to compile.
   let nextTool = null;
@@ -153,16 +158,23 @@
   const runTool = async (name, outputName, bytes) => {
     const { tool, output } = await (nextTool ?? newTool());
     nextTool = null;
-    // The in-memory file system grows a file by an eighth at a time, some
-    // twenty copies of a growing image; a file that grows at all is given
-    // the image's full size at once. The tool still creates it itself, and
-    // exclusively.
-    const memfs = tool.FS.filesystems.MEMFS;
-    const expand = memfs.expandFileStorage;
-    memfs.expandFileStorage = (node, capacity) => expand(node, Math.max(capacity, IMAGE_SIZE));
     tool.FS.mkdir(RUN_FOLDER);
     tool.FS.chdir(RUN_FOLDER);
-    tool.FS.writeFile(name, bytes);
+    // The dump's bytes are the file's own, not a copy.
+    tool.FS.writeFile(name, bytes, { canOwn: true });
+    // The in-memory file system grows a file by an eighth at a time, some
+    // twenty copies of a growing image; the file that the tool writes gets
+    // the page's one image buffer, of the image's full size, at once. The
+    // tool still creates the file itself, and exclusively.
+    const memfs = tool.FS.filesystems.MEMFS;
+    const expand = memfs.expandFileStorage;
+    memfs.expandFileStorage = (node, capacity) => {
+      if (capacity > IMAGE_SIZE || node.contents === imageBuffer) return expand(node, capacity);
+      const written = node.contents ? node.contents.subarray(0, node.usedBytes) : null;
+      imageBuffer.set(written || [], 0);
+      node.contents = imageBuffer;
+      return undefined;
+    };
     let returned = null;
     try {
       returned = tool.callMain(outputName ? [name, outputName] : [name]);
