@@ -1,0 +1,63 @@
+#!/bin/sh
+# Builds the tree as the README's plain build does, with a compiler whose
+# linker refuses every option of GNU ld's own (as Apple's does), and widens a
+# dump with the result. Every such option must then be one that the build
+# checked before using it.
+# usage: check_plain_build.sh SOURCE_DIR CXX_COMPILER CMAKE
+set -eu
+source_dir=$1
+compiler=$2
+cmake=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+refused="$work/refused"
+: >"$refused"
+cat >"$work/c++" <<WRAPPER
+#!/bin/sh
+linking=yes
+for arg in "\$@"; do
+  case \$arg in -c|-E|-S|-M|-MM) linking=no ;; esac
+done
+if [ \$linking = yes ]; then
+  for arg in "\$@"; do
+    case \$arg in
+      -Wl,--*|-Wl,-z*|-Xlinker|-z|-static-pie)
+        echo "\$arg" >>'$refused'
+        echo "ld: unknown option: \$arg" >&2
+        exit 1 ;;
+    esac
+  done
+fi
+exec '$compiler' "\$@"
+WRAPPER
+chmod +x "$work/c++"
+
+jobs=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+if ! CXX="$work/c++" "$cmake" -S "$source_dir" -B "$work/build" >"$work/log" 2>&1 ||
+   ! "$cmake" --build "$work/build" --parallel "$jobs" >>"$work/log" 2>&1; then
+  tail -n 30 "$work/log"
+  echo "the plain build failed"
+  exit 1
+fi
+# A wrapper that refused nothing proves nothing.
+if [ ! -s "$refused" ]; then
+  echo "the wrapper was asked for no GNU ld option; it is not in the way"
+  exit 1
+fi
+echo "options refused and done without: $(sort -u "$refused" | tr '\n' ' ')"
+
+# A 4 MiB dump whose every 512-byte block is its own number, zero-padded, so a
+# misplaced block shows.
+cd "$work"
+i=0
+while [ $i -lt 8192 ]; do printf '%0512d' $i; i=$((i + 1)); done >board.bin
+"$work/build/cli/romstretcher" board.bin
+head -c 4128768 board.bin >expected
+head -c 12582912 /dev/zero >>expected
+tail -c 65536 board.bin >>expected
+if ! cmp board_128.bin expected; then
+  echo "the plain build's tool wrote another image"
+  exit 1
+fi
+echo "the plain build's tool widened a dump"
