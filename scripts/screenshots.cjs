@@ -1,11 +1,11 @@
 // Takes pictures of the page for a person to look at, in the engine that
 // ROMSTRETCHER_ENGINE names: see VIEWS. Not part of the tests.
-// usage: node tests/web/screenshots.cjs PAGE FOLDER   (NODE_PATH reaching the drivers)
+// usage: node scripts/screenshots.cjs PAGE FOLDER   (NODE_PATH reaching the drivers)
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { engineName, launchEngine, scratchWithDump, waitInPage } = require('./support.cjs');
+const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
 
 const [pagePath, folder] = process.argv.slice(2);
 // Each view: a window size, and what the page shows in it: the image of a
