@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -27,6 +28,10 @@ constexpr std::size_t IMAGE_SIZE = 0x1000000;
 // no key ends long before this.
 constexpr std::chrono::seconds SCREEN_DEADLINE{60};
 constexpr const char* KILL_AFTER_SECONDS = "90";
+// A program that ends by itself after its last message ends well within
+// this; one that waits for a key is still there after it. Only a wait can
+// show that nothing happens, so this is a span, not a deadline.
+constexpr std::chrono::seconds KEY_WAIT_HOLD{1};
 
 const char USAGE[] = "Usage:\n"
                      "romstretcher <input>.bin for generate <input>_128.bin\n"
@@ -123,6 +128,20 @@ struct Console {
                ended.si_pid == 0;
     }
 
+    // True when the program is still running after `hold`; false as soon
+    // as it ends, without waiting out the rest.
+    bool keeps_running_for(Clock::duration hold) const
+    {
+        const Clock::time_point until = Clock::now() + hold;
+        constexpr std::chrono::milliseconds LOOK_EVERY{20};
+        while (Clock::now() < until) {
+            if (!still_running())
+                return false;
+            std::this_thread::sleep_for(LOOK_EVERY);
+        }
+        return still_running();
+    }
+
     // A program that has ended already reads no key; the write then fails
     // rather than raise SIGPIPE.
     void press_key() const
@@ -142,6 +161,29 @@ struct Console {
         return rest.status;
     }
 };
+
+// How a window of its own ended: whether it showed the prompt, whether it
+// was still open without a key, and the status once the key was pressed.
+struct KeyWait {
+    bool prompted;
+    bool waited;
+    int status;
+};
+
+// Reads up to the prompt, does `meanwhile` (such as sending input that is
+// no key press), checks that the window stays open, then presses the key
+// and waits for the end.
+KeyWait wait_for_the_prompt_then_press_a_key(Console& console,
+                                             const std::function<void()>& meanwhile = [] {})
+{
+    KeyWait wait{};
+    wait.prompted = console.read_until(PROMPT);
+    meanwhile();
+    wait.waited = console.keeps_running_for(KEY_WAIT_HOLD);
+    console.press_key();
+    wait.status = console.finish();
+    return wait;
+}
 
 // Starts `words` (a command and its arguments, after `before` in sh) on a
 // terminal of its own in dir; nothing is typed until press_key.
@@ -218,16 +260,11 @@ TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
         shown.replace(mark, 2, windows_name(dir.path(), "out.bin"));
 
     Console console = open_console(dir.path(), "", tool_with(row.args));
-    const bool prompted = console.read_until(PROMPT);
-    // Long enough for a tool that ends by itself to have ended.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const bool waited = console.still_running();
-    console.press_key();
-    const int status = console.finish();
+    const KeyWait wait = wait_for_the_prompt_then_press_a_key(console);
 
-    EXPECT_TRUE(prompted) << console.screen();
-    EXPECT_TRUE(waited) << "ended without a key";
-    EXPECT_EQ(status, row.status);
+    EXPECT_TRUE(wait.prompted) << console.screen();
+    EXPECT_TRUE(wait.waited) << "ended without a key";
+    EXPECT_EQ(wait.status, row.status);
     EXPECT_EQ(console.screen(), shown + PROMPT);
     if (row.writes_image) {
         EXPECT_EQ(read_file(dir.path() / "out.bin"),
@@ -294,15 +331,11 @@ TEST_P(StartedBy, WaitsOnlyWhereSomebodyCanPressAKey)
         EXPECT_EQ(console.screen(), USAGE);
         return;
     }
-    const bool prompted = console.read_until(PROMPT);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const bool waited = console.still_running();
-    console.press_key();
-    const int status = console.finish();
+    const KeyWait wait = wait_for_the_prompt_then_press_a_key(console);
 
-    EXPECT_TRUE(prompted) << console.screen();
-    EXPECT_TRUE(waited) << "ended without a key";
-    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(wait.prompted) << console.screen();
+    EXPECT_TRUE(wait.waited) << "ended without a key";
+    EXPECT_EQ(wait.status, 1);
     EXPECT_EQ(console.screen(), OWN_WINDOW_USAGE);
 }
 
@@ -331,19 +364,17 @@ TEST(OwnWindowInput, OnlyAKeyPressEndsTheWait)
     TempDir dir;
 
     Console console = open_console(dir.path(), "", helper_with({"start", "own", tool_exe()}));
-    const bool prompted = console.read_until(PROMPT);
-    std::string pid = read_file(dir.path() / "tool.pid");
-    pid.erase(pid.find_last_not_of("\r\n") + 1);
-    const RunResult sent = run_helper(dir.path(), {"send-events", pid});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const bool waited = console.still_running();
-    console.press_key();
-    const int status = console.finish();
+    RunResult sent{};
+    const KeyWait wait = wait_for_the_prompt_then_press_a_key(console, [&] {
+        std::string pid = read_file(dir.path() / "tool.pid");
+        pid.erase(pid.find_last_not_of("\r\n") + 1);
+        sent = run_helper(dir.path(), {"send-events", pid});
+    });
 
-    EXPECT_TRUE(prompted) << console.screen();
+    EXPECT_TRUE(wait.prompted) << console.screen();
     EXPECT_EQ(sent.status, 0) << sent.err;
-    EXPECT_TRUE(waited) << "ended on input that is no key press";
-    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(wait.waited) << "ended on input that is no key press";
+    EXPECT_EQ(wait.status, 1);
     EXPECT_EQ(console.screen(), OWN_WINDOW_USAGE);
 }
 
