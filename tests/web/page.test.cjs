@@ -303,18 +303,24 @@ test('a dump picked while another is being read replaces it wholly', async () =>
   await session.evaluate((delay) => {
     const read = Blob.prototype.arrayBuffer;
     let delayed = false;
+    window.slowRead = 'none';
     Blob.prototype.arrayBuffer = function arrayBuffer() {
       if (delayed) return read.call(this);
       delayed = true;
-      return new Promise((resolve) => { setTimeout(resolve, delay); }).then(() => read.call(this));
+      window.slowRead = 'reading';
+      const bytes = new Promise((resolve) => { setTimeout(resolve, delay); }).then(() => read.call(this));
+      // A task after the page's own continuations on the late bytes.
+      bytes.then(() => setTimeout(() => { window.slowRead = 'handed over'; }, 0));
+      return bytes;
     };
   }, 1500);
   await runFrom(async () => {
     await choose(firstFile);
-    await sleep(200);
+    await waitInPage(session, () => window.slowRead === 'reading', 'the first read to begin');
     await choose(secondFile);
   });
-  await sleep(2000);
+  await waitInPage(session, () => window.slowRead === 'handed over', 'the first read to end');
+  await waitInPage(session, notBusy, 'the end of any run');
   assert.equal(await textOf('#status'), 'second_128.bin is ready: the 16 MiB image (16,777,216 bytes) of second.bin.');
   assert.equal(await textOf('#picked'), 'Picked: second.bin, 4,194,304 bytes.');
   await expectSameImageAsNative('second.bin', second);
@@ -519,8 +525,9 @@ test('the content security policy holds the page to itself', async () => {
   await new Promise((resolve) => { server.listen(0, '127.0.0.1', resolve); });
   const target = `http://127.0.0.1:${server.address().port}/`;
   try {
-    const outcome = await session.evaluate(async (url) => {
+    const fetched = await session.evaluate(async (url) => {
       const violations = [];
+      window.policyViolations = violations;
       document.addEventListener('securitypolicyviolation', (event) => violations.push(event.effectiveDirective));
       let fetched = 'fetched';
       try {
@@ -534,12 +541,12 @@ test('the content security policy holds the page to itself', async () => {
         image.onerror = resolve;
         image.src = `${url}image`;
       });
-      await new Promise((resolve) => { setTimeout(resolve, 500); });
-      return { fetched, violations };
+      return fetched;
     }, target);
-    assert.equal(outcome.fetched, 'refused');
-    assert.ok(outcome.violations.includes('connect-src'), `violations: ${outcome.violations}`);
-    assert.ok(outcome.violations.includes('img-src'), `violations: ${outcome.violations}`);
+    assert.equal(fetched, 'refused');
+    // The events may come after the refusals themselves.
+    await waitInPage(session, () => ['connect-src', 'img-src'].every((directive) => window.policyViolations.includes(directive)),
+      'a connect-src and an img-src violation');
   } finally {
     await new Promise((resolve) => { server.close(resolve); });
   }
