@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
+#include "messages.h"
 #include "output_name.h"
 #include "platform.h"
+#include "report.h"
 #include "widen.h"
 
 namespace {
@@ -26,43 +27,10 @@ void use_stream_buffer(std::FILE* stream, char* buffer)
     static_cast<void>(std::setvbuf(stream, buffer, _IOFBF, STREAM_BUFFER_SIZE));
 }
 
-// Every message is printed on the way to status 1, and the status tells the
-// failure even where standard output cannot take the text.
-void say(const char* message)
-{
-    static_cast<void>(std::fputs(message, stdout));
-}
-
-// A message that names a file: the name is printed between two fixed
-// texts, never as a format.
-struct NamingMessage {
-    const char* before;
-    const char* after;
-};
-
-constexpr NamingMessage CANNOT_OPEN_SOURCE{"Cannot open source file ", ".\n"};
-constexpr NamingMessage NAME_TOO_SHORT{"Source file name ",
-                                       " is too short; give an output file name.\n"};
-constexpr NamingMessage CANNOT_CREATE_OUTPUT{"Cannot open desternation file ", ".\n"};
-
-void say_with_name(const NamingMessage& message, const native_char* name)
-{
-    say(message.before);
-    put_name(name);
-    say(message.after);
-}
-
 // Closing a stream that was only read cannot lose data.
 void close_source(std::FILE* source)
 {
     static_cast<void>(std::fclose(source));
-}
-
-void print_usage()
-{
-    say("Usage:\n"
-        "romstretcher <input>.bin for generate <input>_128.bin\n"
-        "romstretcher <input.bin> <output.bin>\n");
 }
 
 // Every byte of the image has reached the file only when the last buffered
@@ -82,7 +50,7 @@ int run(int argc, native_char* argv[])
 {
     keep_own_window_open();
     if (argc < 2) {
-        print_usage();
+        report(USAGE_MESSAGE);
         tell_how_to_start();
         return EXIT_FAILURE;
     }
@@ -90,7 +58,7 @@ int run(int argc, native_char* argv[])
     const native_char* source_name = argv[1];
     std::FILE* source = open_source(source_name);
     if (!source) {
-        say_with_name(CANNOT_OPEN_SOURCE, source_name);
+        report_with_name(CANNOT_OPEN_SOURCE_MESSAGE, source_name);
         return EXIT_FAILURE;
     }
     use_stream_buffer(source, source_stream_buffer);
@@ -98,14 +66,14 @@ int run(int argc, native_char* argv[])
     OwnedName<native_char> derived_name;
     const native_char* output_name = argc > 2 ? argv[2] : nullptr;
     if (!output_name) {
-        if (std::char_traits<native_char>::length(source_name) < EXTENSION_LENGTH) {
-            say_with_name(NAME_TOO_SHORT, source_name);
+        if (!has_room_for_the_mark(source_name)) {
+            report_with_name(NAME_TOO_SHORT_MESSAGE, source_name);
             close_source(source);
             return EXIT_FAILURE;
         }
         derived_name = derive_output_name(source_name);
         if (!derived_name) {
-            say("Out of memory.\n");
+            report(OUT_OF_MEMORY_MESSAGE);
             close_source(source);
             return EXIT_FAILURE;
         }
@@ -115,9 +83,9 @@ int run(int argc, native_char* argv[])
     std::FILE* output = create_output(output_name);
     if (!output) {
         if (errno == EEXIST)
-            say("Desternation file already exist.\n");
+            report(OUTPUT_EXISTS_MESSAGE);
         else
-            say_with_name(CANNOT_CREATE_OUTPUT, output_name);
+            report_with_name(CANNOT_CREATE_OUTPUT_MESSAGE, output_name);
         close_source(source);
         return EXIT_FAILURE;
     }
@@ -127,7 +95,7 @@ int run(int argc, native_char* argv[])
 
     close_source(source);
     if (!close_output(output)) {
-        say(WRITE_ERROR_MESSAGE);
+        report(WRITE_ERROR_MESSAGE);
         return EXIT_FAILURE;
     }
     tell_image_written(output_name);

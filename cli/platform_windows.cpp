@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "messages.h"
+#include "report.h"
+
 namespace {
 
 bool is_console(DWORD standard_handle)
@@ -45,17 +48,12 @@ bool runs_in_own_window()
 
 bool own_window = false;
 
-void say(const char* text)
-{
-    static_cast<void>(std::fputs(text, stdout));
-}
-
 // Runs at every ending, also the exit from inside the widening run, so that
 // the last message stays on the screen until the person has read it. Keys
 // pressed while the tool ran do not count.
 void wait_for_key()
 {
-    say("\nPress any key to close this window.");
+    report(PRESS_A_KEY_MESSAGE);
     static_cast<void>(std::fflush(stdout));
     auto* const input = GetStdHandle(STD_INPUT_HANDLE);
     FlushConsoleInputBuffer(input);
@@ -114,7 +112,7 @@ void keep_own_window_open()
 void tell_how_to_start()
 {
     if (own_window)
-        say("To widen a dump, drag its file onto romstretcher.exe in Explorer.\n");
+        report(HOW_TO_START_MESSAGE);
 }
 
 void tell_image_written(const native_char* output_name)
@@ -125,9 +123,8 @@ void tell_image_written(const native_char* output_name)
     constexpr DWORD LONGEST_NAME = 32768;
     static wchar_t full_name[LONGEST_NAME];
     const DWORD length = GetFullPathNameW(output_name, LONGEST_NAME, full_name, nullptr);
-    say("Wrote the 16 MiB image to ");
-    put_name(length > 0 && length < LONGEST_NAME ? full_name : output_name);
-    say(".\n");
+    report_with_name(IMAGE_WRITTEN_MESSAGE,
+                     length > 0 && length < LONGEST_NAME ? full_name : output_name);
 }
 
 std::FILE* open_source(const native_char* name)

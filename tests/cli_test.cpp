@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "messages.h"
 #include "support.h"
 
 namespace {
@@ -25,27 +26,6 @@ constexpr std::size_t IMAGE_SIZE = 0x1000000;
 constexpr std::size_t HEAD_SIZE = 0x3F0000;
 constexpr std::size_t GAP_SIZE = 0xC00000;
 constexpr std::size_t BLOCK = 512;
-
-const char USAGE[] = "Usage:\n"
-                     "romstretcher <input>.bin for generate <input>_128.bin\n"
-                     "romstretcher <input.bin> <output.bin>\n";
-const char PREMATURE_END[] = "Premature end of src file.";
-const char READ_ERROR[] = "File read error.";
-const char REFUSAL[] = "Desternation file already exist.\n";
-const char WRITE_ERROR[] = "File write error.\n";
-
-template <class Row>
-std::string title_of(const testing::TestParamInfo<Row>& row)
-{
-    return row.param.title;
-}
-
-// A failing row names itself by its title rather than by its bytes.
-template <class Row>
-void print_title(const Row& row, std::ostream* os)
-{
-    *os << row.title;
-}
 
 const std::string& full_source()
 {
@@ -93,17 +73,20 @@ TEST_P(Layout, WritesTheImageOrItsWholeBlocksBeforeTheShortRead)
     expect_image_prefix(dir.path() / "out.bin", source, row.image_size);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     BySourceSize, Layout,
     testing::Values(
-        LayoutCase{"Empty", 0, 1, PREMATURE_END, 0},
-        LayoutCase{"FewBytes", 100, 1, PREMATURE_END, 0},
-        LayoutCase{"HeadLessOneByte", HEAD_SIZE - 1, 1, PREMATURE_END, HEAD_SIZE - BLOCK},
-        LayoutCase{"ExactlyHead", HEAD_SIZE, 1, PREMATURE_END, HEAD_SIZE + GAP_SIZE},
-        LayoutCase{"SourceLessOneByte", SOURCE_SIZE - 1, 1, PREMATURE_END, IMAGE_SIZE - BLOCK},
+        LayoutCase{"Empty", 0, 1, PREMATURE_END_MESSAGE, 0},
+        LayoutCase{"FewBytes", 100, 1, PREMATURE_END_MESSAGE, 0},
+        LayoutCase{"HeadLessOneByte", HEAD_SIZE - 1, 1, PREMATURE_END_MESSAGE, HEAD_SIZE - BLOCK},
+        LayoutCase{"ExactlyHead", HEAD_SIZE, 1, PREMATURE_END_MESSAGE, HEAD_SIZE + GAP_SIZE},
+        LayoutCase{"SourceLessOneByte", SOURCE_SIZE - 1, 1, PREMATURE_END_MESSAGE,
+                   IMAGE_SIZE - BLOCK},
         LayoutCase{"Exact", SOURCE_SIZE, 0, "", IMAGE_SIZE},
         LayoutCase{"LongerThanNeeded", SOURCE_SIZE + 4097, 0, "", IMAGE_SIZE}),
     title_of<LayoutCase>);
+// clang-format on
 
 // The boundaries themselves, independent of the reference layout.
 TEST(Layout, BoundaryBytes)
@@ -308,7 +291,7 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
 // One row a rule, kept one or two lines a row.
 // clang-format off
 const std::vector<RunCase> RUN_CASES = {
-    {"NoArguments", {}, "src.bin", {}, USAGE, 1, {}},
+    {"NoArguments", {}, "src.bin", {}, USAGE_MESSAGE, 1, {}},
     {"GivenOutputName", {"src.bin", "out.bin"}, "src.bin", {}, "", 0, {{"out.bin", IMAGE_SIZE}}},
     {"DerivedOutputName", {"board.bin"}, "board.bin", {}, "", 0,
      {{"board_128.bin", IMAGE_SIZE}}},
@@ -343,33 +326,33 @@ const std::vector<RunCase> RUN_CASES = {
     {"SourceWithoutReadPermission", {"src.bin", "out.bin"}, nullptr,
      {{"src.bin", Kind::File, "old contents", 0222}}, "Cannot open source file src.bin.\n", 1, {},
      true, NO_USERS},
-    {"SourceUnreadable", {"src", "out.bin"}, nullptr, {{"src", Kind::Directory}}, READ_ERROR, 1,
+    {"SourceUnreadable", {"src", "out.bin"}, nullptr, {{"src", Kind::Directory}}, READ_ERROR_MESSAGE, 1,
      {{"out.bin", 0}}, false, "Windows cannot open a directory as a file, so the source open fails"},
-    {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, REFUSAL, 1, {}},
-    {"OutputExists", {"src.bin", "out.bin"}, "src.bin", {{"out.bin"}}, REFUSAL, 1, {}},
-    {"DerivedOutputExists", {"board.bin"}, "board.bin", {{"board_128.bin"}}, REFUSAL, 1, {}},
-    {"OutputIsTheNulDevice", {"src.bin", "NUL"}, "src.bin", {}, REFUSAL, 1, {}, false, nullptr,
+    {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, OUTPUT_EXISTS_MESSAGE, 1, {}},
+    {"OutputExists", {"src.bin", "out.bin"}, "src.bin", {{"out.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}},
+    {"DerivedOutputExists", {"board.bin"}, "board.bin", {{"board_128.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}},
+    {"OutputIsTheNulDevice", {"src.bin", "NUL"}, "src.bin", {}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, nullptr,
      DEVICE_NAMES},
-    {"OutputIsTheNulDeviceWithExtension", {"src.bin", "nul.bin"}, "src.bin", {}, REFUSAL, 1, {},
+    {"OutputIsTheNulDeviceWithExtension", {"src.bin", "nul.bin"}, "src.bin", {}, OUTPUT_EXISTS_MESSAGE, 1, {},
      false, nullptr, DEVICE_NAMES},
     {"OutputIsAStreamOfAnExistingFile", {"src.bin", "out.bin:s"}, "src.bin", {{"out.bin"}},
-     REFUSAL, 1, {}, false, nullptr, WINDOWS_NAMES},
+     OUTPUT_EXISTS_MESSAGE, 1, {}, false, nullptr, WINDOWS_NAMES},
     {"OutputOnTheDriveOfTheFolder", {"src.bin", "Z:out.bin"}, "src.bin", {}, "", 0,
      {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
     {"OutputOnTheDriveOfTheFolderInLowerCase", {"src.bin", "z:out.bin"}, "src.bin", {}, "", 0,
      {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
     {"OutputIsAStreamOfAFileInAFolder", {"src.bin", "Z:d\\o:s"}, "src.bin",
-     {{"d", Kind::Directory}, {"d/o"}}, REFUSAL, 1, {}, false, nullptr, WINDOWS_NAMES},
+     {{"d", Kind::Directory}, {"d/o"}}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, nullptr, WINDOWS_NAMES},
     {"OutputNameWindowsCannotHold", {"src.bin", "a<b.bin"}, "src.bin", {},
      "Cannot open desternation file a<b.bin.\n", 1, {}, false, nullptr, WINDOWS_NAMES},
-    {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, REFUSAL,
+    {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, OUTPUT_EXISTS_MESSAGE,
      1, {}},
     {"OutputIsADanglingSymlink", {"src.bin", "out.bin"}, "src.bin",
-     {{"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}, false, NO_SYMLINKS},
+     {{"out.bin", Kind::Symlink, "target.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, NO_SYMLINKS},
     {"OutputIsASymlinkToAFile", {"src.bin", "out.bin"}, "src.bin",
-     {{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}}, REFUSAL, 1, {}, false, NO_SYMLINKS},
+     {{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, NO_SYMLINKS},
     {"OutputWritableButNotReadable", {"src.bin", "out.bin"}, "src.bin",
-     {{"out.bin", Kind::File, "old contents", 0222}}, REFUSAL, 1, {}, true, NO_USERS},
+     {{"out.bin", Kind::File, "old contents", 0222}}, OUTPUT_EXISTS_MESSAGE, 1, {}, true, NO_USERS},
     {"OutputDirectoryMissing", {"src.bin", "nodir/out.bin"}, "src.bin", {},
      "Cannot open desternation file nodir/out.bin.\n", 1, {}},
     {"OutputDirectoryNotWritable", {"src.bin", "ro/out.bin"}, "src.bin",
@@ -458,7 +441,7 @@ TEST(ImageFile, AFailedCloseIsReported)
     const std::string trace = read_file(dir.path() / "trace.txt");
     ASSERT_NE(trace.find("(INJECTED)"), std::string::npos) << "no close failed: " << trace;
     EXPECT_EQ(result.status, 1) << trace;
-    EXPECT_EQ(result.out, WRITE_ERROR);
+    EXPECT_EQ(result.out, WRITE_ERROR_MESSAGE);
     EXPECT_EQ(result.err, "");
 }
 
@@ -505,7 +488,7 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
     const RunResult result = run_tool(dir.path(), {"src.bin", "\\\\.\\pipe\\" + pipe});
     const RunResult served = wait_program(server);
 
-    EXPECT_EQ(result.out, as_printed(REFUSAL));
+    EXPECT_EQ(result.out, as_printed(OUTPUT_EXISTS_MESSAGE));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(ready + served.out, as_printed("ready\nreceived 0 bytes\n")) << served.err;
     EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"src.bin"});
@@ -578,7 +561,7 @@ TEST(Concurrent, OneOfEightRunsWritesTheImageAndTheOthersAreRefused)
             EXPECT_EQ(result.out, "");
         } else {
             EXPECT_EQ(result.status, 1);
-            EXPECT_EQ(result.out, as_printed(REFUSAL));
+            EXPECT_EQ(result.out, as_printed(OUTPUT_EXISTS_MESSAGE));
         }
     }
     EXPECT_EQ(succeeded, 1);
@@ -624,7 +607,7 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
 
     ASSERT_TRUE(held) << "strace never reported a call on out.bin: " << result.err;
     EXPECT_EQ(result.status, 1) << read_file(dir.path() / "trace.txt");
-    EXPECT_EQ(result.out, as_printed(REFUSAL));
+    EXPECT_EQ(result.out, as_printed(OUTPUT_EXISTS_MESSAGE));
     EXPECT_EQ(read_file(dir.path() / "victim.bin"), victim);
     EXPECT_EQ(fs::read_symlink(dir.path() / "out.bin"), "victim.bin");
 }
@@ -707,10 +690,10 @@ TEST_P(FileSizeLimit, FailedWriteIsReported)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileSizeLimit,
-    testing::Values(LimitCase{"InsideTheStream", 0x100000 + 100, 1, WRITE_ERROR},
-                    LimitCase{"BeforeAShortSourceEnds", 0x100000 + 100, 1, WRITE_ERROR, 0x200000},
-                    LimitCase{"AtTheTail", 0xFF0000, 1, WRITE_ERROR},
-                    LimitCase{"JustBelowTheImage", 0x1000000 - 1, 1, WRITE_ERROR},
+    testing::Values(LimitCase{"InsideTheStream", 0x100000 + 100, 1, WRITE_ERROR_MESSAGE},
+                    LimitCase{"BeforeAShortSourceEnds", 0x100000 + 100, 1, WRITE_ERROR_MESSAGE, 0x200000},
+                    LimitCase{"AtTheTail", 0xFF0000, 1, WRITE_ERROR_MESSAGE},
+                    LimitCase{"JustBelowTheImage", 0x1000000 - 1, 1, WRITE_ERROR_MESSAGE},
                     LimitCase{"ExactlyTheImage", 0x1000000, 0, ""}),
     title_of<LimitCase>);
 // clang-format on

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "messages.h"
 #include "support.h"
 
 namespace {
@@ -32,12 +33,6 @@ constexpr const char* KILL_AFTER_SECONDS = "90";
 // this; one that waits for a key is still there after it. Only a wait can
 // show that nothing happens, so this is a span, not a deadline.
 constexpr std::chrono::seconds KEY_WAIT_HOLD{1};
-
-const char USAGE[] = "Usage:\n"
-                     "romstretcher <input>.bin for generate <input>_128.bin\n"
-                     "romstretcher <input.bin> <output.bin>\n";
-const char PROMPT[] = "\nPress any key to close this window.";
-const char HOW_TO_START[] = "To widen a dump, drag its file onto romstretcher.exe in Explorer.\n";
 
 // The console tests are the Windows build's, and script(1) gives it a
 // terminal of its own; where script is missing they fail or skip.
@@ -173,11 +168,11 @@ struct KeyWait {
 // Reads up to the prompt, does `meanwhile` (such as sending input that is
 // no key press), checks that the window stays open, then presses the key
 // and waits for the end.
-KeyWait wait_for_the_prompt_then_press_a_key(Console& console,
-                                             const std::function<void()>& meanwhile = [] {})
+KeyWait wait_for_the_prompt_then_press_a_key(
+    Console& console, const std::function<void()>& meanwhile = [] {})
 {
     KeyWait wait{};
-    wait.prompted = console.read_until(PROMPT);
+    wait.prompted = console.read_until(PRESS_A_KEY_MESSAGE);
     meanwhile();
     wait.waited = console.keeps_running_for(KEY_WAIT_HOLD);
     console.press_key();
@@ -238,7 +233,7 @@ struct WindowCase {
 
 void PrintTo(const WindowCase& row, std::ostream* os)
 {
-    *os << row.title;
+    print_title(row, os);
 }
 
 class OwnWindow : public testing::TestWithParam<WindowCase> {};
@@ -265,7 +260,7 @@ TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
     EXPECT_TRUE(wait.prompted) << console.screen();
     EXPECT_TRUE(wait.waited) << "ended without a key";
     EXPECT_EQ(wait.status, row.status);
-    EXPECT_EQ(console.screen(), shown + PROMPT);
+    EXPECT_EQ(console.screen(), shown + PRESS_A_KEY_MESSAGE);
     if (row.writes_image) {
         EXPECT_EQ(read_file(dir.path() / "out.bin"),
                   expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE));
@@ -278,14 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WindowCase{"Success", {"src.bin", "out.bin"}, SOURCE_SIZE, nullptr,
                    "Wrote the 16 MiB image to %s.\n", 0, true},
-        WindowCase{"NoArguments", {}, 0, nullptr, std::string(USAGE) + HOW_TO_START, 1, false},
+        WindowCase{"NoArguments", {}, 0, nullptr, std::string(USAGE_MESSAGE) + HOW_TO_START_MESSAGE, 1, false},
         WindowCase{"NameOutsideTheCodePage", {"\u043d\u0435\u0442.bin"}, 0, nullptr,
                    "Cannot open source file \u043d\u0435\u0442.bin.\n", 1, false},
         WindowCase{"OutputExists", {"src.bin", "out.bin"}, SOURCE_SIZE, "out.bin",
                    "Desternation file already exist.\n", 1, false},
         WindowCase{"ShortSourceInsideTheRun", {"src.bin", "out.bin"}, 100, nullptr,
                    "Premature end of src file.", 1, false}),
-    [](const testing::TestParamInfo<WindowCase>& row) { return std::string(row.param.title); });
+    title_of<WindowCase>);
 // clang-format on
 
 // --- Started in other ways -------------------------------------------------
@@ -303,7 +298,8 @@ const std::string& tool_exe()
     return path;
 }
 
-const std::string OWN_WINDOW_USAGE = std::string(USAGE) + HOW_TO_START + PROMPT;
+const std::string OWN_WINDOW_USAGE =
+    std::string(USAGE_MESSAGE) + HOW_TO_START_MESSAGE + PRESS_A_KEY_MESSAGE;
 
 struct StartCase {
     const char* title;
@@ -328,7 +324,7 @@ TEST_P(StartedBy, WaitsOnlyWhereSomebodyCanPressAKey)
     if (!row.waits) {
         const int status = console.finish();
         EXPECT_EQ(status, 1) << "124 means it waited for a key";
-        EXPECT_EQ(console.screen(), USAGE);
+        EXPECT_EQ(console.screen(), USAGE_MESSAGE);
         return;
     }
     const KeyWait wait = wait_for_the_prompt_then_press_a_key(console);
@@ -352,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"Hidden", "hidden", false},
                     StartCase{"Minimized", "minimized", true},
                     StartCase{"InvisibleWindowStation", "station", false}),
-    [](const testing::TestParamInfo<StartCase>& row) { return std::string(row.param.title); });
+    title_of<StartCase>);
 // clang-format on
 
 // A key release, a change of focus or a resize of the window is no key
@@ -392,7 +388,7 @@ struct SharedCase {
 
 void PrintTo(const SharedCase& row, std::ostream* os)
 {
-    *os << row.title;
+    print_title(row, os);
 }
 
 class SharedConsole : public testing::TestWithParam<SharedCase> {};
@@ -413,9 +409,9 @@ TEST_P(SharedConsole, GetsTheUsageAloneAndNoWait)
     const int status = console.finish();
 
     EXPECT_EQ(status, 1) << "124 means it waited for a key";
-    EXPECT_EQ(console.screen(), row.output_to_file ? "" : USAGE);
+    EXPECT_EQ(console.screen(), row.output_to_file ? "" : USAGE_MESSAGE);
     if (row.output_to_file) {
-        EXPECT_EQ(read_file(dir.path() / "usage.txt"), as_printed(USAGE));
+        EXPECT_EQ(read_file(dir.path() / "usage.txt"), as_printed(USAGE_MESSAGE));
     }
 }
 
@@ -441,6 +437,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SharedCase{"InputFromAFile", "exec <input.txt; ", false, false},
                     SharedCase{"Cmd", "", true, false},
                     SharedCase{"RedirectedOutput", "exec >usage.txt; ", false, true}),
-    [](const testing::TestParamInfo<SharedCase>& row) { return std::string(row.param.title); });
+    title_of<SharedCase>);
 
 }  // namespace

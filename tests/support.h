@@ -2,16 +2,32 @@
 // and a way to run the built tool.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <cstddef>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace test_support {
 
 namespace fs = std::filesystem;
+
+// The name of a table's row in the test's name.
+template <class Row>
+std::string title_of(const testing::TestParamInfo<Row>& row)
+{
+    return row.param.title;
+}
+
+// A failing row names itself by its title rather than by its bytes.
+template <class Row>
+void print_title(const Row& row, std::ostream* os)
+{
+    *os << row.title;
+}
 
 // A fresh, empty folder that is removed with everything in it.
 class TempDir {

@@ -7,11 +7,19 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
+const { readMessages } = require('./messages.cjs');
+
 const [sourceDir, modulePath, version, outputPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
+// The page's script gets the tool's texts as one JSON string.
+const MESSAGES_PLACEHOLDER = "'@MESSAGES@'";
+const messages = readMessages(path.join(sourceDir, '..', 'widen', 'messages.h'));
+const pageScript = read(path.join(sourceDir, 'page.js'));
+if (!pageScript.includes(MESSAGES_PLACEHOLDER)) throw new Error(`page.js holds no ${MESSAGES_PLACEHOLDER}`);
+
 const style = read(path.join(sourceDir, 'page.css'));
-const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), read(path.join(sourceDir, 'page.js'))];
+const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript.replace(MESSAGES_PLACEHOLDER, () => JSON.stringify(JSON.stringify(messages)))];
 for (const script of scripts) {
   // Would end the script element early.
   if (/<\/script/i.test(script)) throw new Error('a script holds </script');

@@ -19,8 +19,11 @@
   // Browsers change these in a download's name (the file systems of
   // Windows and macOS hold none of them), and take off a leading dot.
   const LETTERS_BROWSERS_REPLACE = /[\\:*?"<>|\u0000-\u001f\u007f]/u;
-  const PREMATURE_END = 'Premature end of src file.';
-  const NAME_TOO_SHORT = /^Source file name .* is too short; give an output file name\.$/su;
+  // The tool's texts, from the table it prints them from; put in when the
+  // page is assembled.
+  const MESSAGES = JSON.parse('@MESSAGES@');
+  const PREMATURE_END = MESSAGES.PREMATURE_END_MESSAGE;
+  const NAME_TOO_SHORT = MESSAGES.NAME_TOO_SHORT_MESSAGE;
 
   const form = document.getElementById('widen-form');
   const picker = document.getElementById('dump');
@@ -204,7 +207,7 @@
         'and widen that dump.');
       return messages;
     }
-    if (NAME_TOO_SHORT.test(printed)) {
+    if (printed.startsWith(NAME_TOO_SHORT.before) && printed.endsWith(NAME_TOO_SHORT.after.trimEnd())) {
       setText(note, `A name of fewer than ${EXTENSION_BYTES} bytes gives no image name: type the ` +
         'name of the image in the field "Name of the 16 MiB image" and widen it again.');
       return outputField;

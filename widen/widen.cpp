@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages.h"
+
 namespace {
 
 // The one buffer that ever holds image data: each block read lands here, and
@@ -15,7 +17,7 @@ unsigned char block_buffer[BLOCK_SIZE];
 // disk, and the status says the image is not usable.
 [[noreturn]] void stop_run(std::FILE* source, std::FILE* output, const char* message)
 {
-    static_cast<void>(std::fputs(message, stdout));
+    report(message);
     // The run has failed whatever these return; the output keeps what was
     // written, for inspection.
     static_cast<void>(std::fclose(source));
@@ -38,7 +40,7 @@ void copy_blocks(std::FILE* source, std::FILE* output, long block_count)
         // are written, so the output always ends on a block boundary.
         if (std::fread(block_buffer, sizeof block_buffer, 1, source) != 1)
             stop_run(source, output,
-                     std::feof(source) ? "Premature end of src file." : "File read error.");
+                     std::feof(source) ? PREMATURE_END_MESSAGE : READ_ERROR_MESSAGE);
         write_block(source, output);
     }
 }

@@ -25,14 +25,10 @@ static_assert((HEAD_BLOCKS + GAP_BLOCKS + TAIL_BLOCKS) * BLOCK_SIZE == 16 * MIB,
               "output is 16 MiB");
 // NOLINTEND(readability-magic-numbers)
 
-// Printed whenever a block write, the final flush or the close of the
-// output fails: the image on disk is then incomplete.
-inline constexpr char WRITE_ERROR_MESSAGE[] = "File write error.\n";
-
 // Copies block_count blocks from source to output; a count of zero or less
 // copies nothing. Returns only on success: a short or failed read or a failed
-// write prints its message, closes both streams and ends the process with
-// status 1.
+// write reports its message (messages.h), closes both streams and ends the
+// process with status 1.
 void copy_blocks(std::FILE* source, std::FILE* output, long block_count);
 
 // Writes the whole 16 MiB image to output from the first 4 MiB of source,

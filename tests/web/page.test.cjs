@@ -16,12 +16,13 @@ const os = require('node:os');
 const path = require('node:path');
 const { setTimeout: sleep } = require('node:timers/promises');
 const { pathToFileURL } = require('node:url');
+const { readMessages } = require('../../web/messages.cjs');
 const { launchEngine, patternedSource, waitInPage } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
 const SOURCE_SIZE = 0x400000;
-const PREMATURE_END = 'Premature end of src file.';
+const { PREMATURE_END_MESSAGE: PREMATURE_END } = readMessages(path.join(__dirname, '..', '..', 'widen', 'messages.h'));
 const ALLOWED_SCHEMES = /^(file|data|blob|about):/;
 // A browser writes a download under a name of its own until it is complete.
 const UNFINISHED_DOWNLOAD = /\.(crdownload|part|download|wkdownload)$/;

@@ -1,0 +1,13 @@
+// The command line's side of the message table: a message that names a file.
+#pragma once
+
+#include "messages.h"
+#include "platform.h"
+
+// The name goes between the two texts as it is, never as a format.
+inline void report_with_name(const NamingMessage& message, const native_char* name)
+{
+    report(message.before);
+    put_name(name);
+    report(message.after);
+}
