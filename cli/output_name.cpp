@@ -8,11 +8,10 @@ template <class Char>
 OwnedName<Char> derive_output_name(const Char* source_name)
 {
     using traits = std::char_traits<Char>;
-    const std::size_t length = traits::length(source_name);
-    // A shorter name has no extension to put the mark before; the stem
-    // length below would wrap around.
-    if (length < EXTENSION_LENGTH)
+    // The stem length below would wrap around for a shorter name.
+    if (!has_room_for_the_mark(source_name))
         return nullptr;
+    const std::size_t length = traits::length(source_name);
     const std::size_t stem_length = length - EXTENSION_LENGTH;
     const std::size_t mark_length = sizeof SIZE_MARK - 1;
 
