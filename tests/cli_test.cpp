@@ -163,26 +163,10 @@ mode_t file_mode(const Entry& entry)
     return entry.mode != 0 ? entry.mode : USUAL_FILE_MODE;
 }
 
-struct Made {
+// A file that the run must leave, holding this many bytes of the image.
+struct ExpectedFile {
     const char* name;
     std::size_t image_size;
-};
-
-struct RunCase {
-    const char* title;
-    std::vector<std::string> args;
-    // Holds the patterned 4 MiB source when set.
-    const char* source;
-    std::vector<Entry> existing;
-    std::string out;
-    int status;
-    // Files the run must create, with the image prefix each must hold.
-    std::vector<Made> made;
-    bool unprivileged = false;
-    // Why the row cannot apply to the Windows build, when it cannot.
-    const char* posix_only = nullptr;
-    // Why it applies to the Windows build alone, when it does.
-    const char* windows_only = nullptr;
 };
 
 const char NO_SYMLINKS[] = "symbolic links are POSIX file system objects";
@@ -191,6 +175,78 @@ const char DEVICE_NAMES[] = "NUL names a device only on Windows";
 const char WINDOWS_NAMES[] = "a colon or a < is an ordinary letter of a POSIX name";
 const char UTF16_UNITS[] = "a Windows name's last four units are UTF-16, not bytes";
 const char UTF8_BYTES[] = "a POSIX name's last four units are bytes, not UTF-16";
+
+// One row of the run table, written as a sentence: run(title, args), then
+// what is there before (with_source, with_existing), what it must print and
+// leave (succeeds_writing, fails_with), and where it applies.
+struct RunCase {
+    const char* title = nullptr;
+    std::vector<std::string> args;
+    // The name of the file that holds the patterned 4 MiB source; none when null.
+    const char* source_file = nullptr;
+    std::vector<Entry> existing;
+    std::string out;
+    int status = 0;
+    // Files the run must create, with the image prefix each must hold.
+    std::vector<ExpectedFile> expected_files;
+    bool unprivileged = false;
+    // Why the row cannot apply to the Windows build, when it cannot.
+    const char* posix_only = nullptr;
+    // Why it applies to the Windows build alone, when it does.
+    const char* windows_only = nullptr;
+
+    RunCase with_source(const char* name) const
+    {
+        RunCase row = *this;
+        row.source_file = name;
+        return row;
+    }
+    RunCase with_existing(std::vector<Entry> entries) const
+    {
+        RunCase row = *this;
+        row.existing = std::move(entries);
+        return row;
+    }
+    // Status 0, nothing printed, and the whole image under that name.
+    RunCase succeeds_writing(const char* name) const { return prints("", 0, {{name, IMAGE_SIZE}}); }
+    // Status 1 with that message, and no file made.
+    RunCase fails_with(std::string message) const { return prints(std::move(message), 1, {}); }
+    RunCase prints(std::string message, int exit_status, std::vector<ExpectedFile> files) const
+    {
+        RunCase row = *this;
+        row.out = std::move(message);
+        row.status = exit_status;
+        row.expected_files = std::move(files);
+        return row;
+    }
+    // Run as a user without root's power over files, which only POSIX has.
+    RunCase as_unprivileged_user() const
+    {
+        RunCase row = only_on_posix(NO_USERS);
+        row.unprivileged = true;
+        return row;
+    }
+    RunCase only_on_posix(const char* why) const
+    {
+        RunCase row = *this;
+        row.posix_only = why;
+        return row;
+    }
+    RunCase only_on_windows(const char* why) const
+    {
+        RunCase row = *this;
+        row.windows_only = why;
+        return row;
+    }
+};
+
+RunCase run(const char* title, std::vector<std::string> args)
+{
+    RunCase row;
+    row.title = title;
+    row.args = std::move(args);
+    return row;
+}
 
 void create(const fs::path& dir, const Entry& entry)
 {
@@ -259,8 +315,8 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
     TempDir dir;
     for (const Entry& entry : row.existing)
         create(dir.path(), entry);
-    if (row.source)
-        write_file(dir.path() / row.source, full_source());
+    if (row.source_file)
+        write_file(dir.path() / row.source_file, full_source());
     if (row.unprivileged) {
         if (!can_run_unprivileged())
             GTEST_SKIP() << "root here cannot become the user nobody";
@@ -274,98 +330,155 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
     EXPECT_EQ(result.out, as_printed(row.out));
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.err, "");
-    if (row.source) {
-        EXPECT_TRUE(read_file(dir.path() / row.source) == full_source()) << "source changed";
+    if (row.source_file) {
+        EXPECT_TRUE(read_file(dir.path() / row.source_file) == full_source()) << "source changed";
     }
     for (const Entry& entry : row.existing)
         expect_unchanged(dir.path(), entry);
     std::vector<std::string> expected_tree = before;
-    for (const Made& made : row.made) {
-        expected_tree.push_back(made.name);
-        expect_image_prefix(dir.path() / made.name, full_source(), made.image_size);
+    for (const ExpectedFile& expected : row.expected_files) {
+        expected_tree.push_back(expected.name);
+        expect_image_prefix(dir.path() / expected.name, full_source(), expected.image_size);
     }
     std::sort(expected_tree.begin(), expected_tree.end());
     EXPECT_EQ(list_tree(dir.path()), expected_tree) << "files created or removed";
 }
 
-// One row a rule, kept one or two lines a row.
-// clang-format off
+// One row a rule.
 const std::vector<RunCase> RUN_CASES = {
-    {"NoArguments", {}, "src.bin", {}, USAGE_MESSAGE, 1, {}},
-    {"GivenOutputName", {"src.bin", "out.bin"}, "src.bin", {}, "", 0, {{"out.bin", IMAGE_SIZE}}},
-    {"DerivedOutputName", {"board.bin"}, "board.bin", {}, "", 0,
-     {{"board_128.bin", IMAGE_SIZE}}},
-    {"DerivedNameWithoutExtension", {"image"}, "image", {}, "", 0,
-     {{"i_128mage", IMAGE_SIZE}}},
-    {"DerivedNameOfFourCharacters", {"abcd"}, "abcd", {}, "", 0, {{"_128abcd", IMAGE_SIZE}}},
-    {"DerivedNameOutsideTheAnsiCodePage", {"\u0434\u0430\u043c\u043f.bin"}, "\u0434\u0430\u043c\u043f.bin", {}, "", 0,
-     {{"\u0434\u0430\u043c\u043f_128.bin", IMAGE_SIZE}}},
-    {"DerivedNameOfSeveralDots", {"x.tar.gz"}, "x.tar.gz", {}, "", 0,
-     {{"x.ta_128r.gz", IMAGE_SIZE}}},
-    {"DerivedNameWithADotBeforeTheLastFour", {"a.b.c.d"}, "a.b.c.d", {}, "", 0,
-     {{"a.b_128.c.d", IMAGE_SIZE}}},
+    run("NoArguments", {}).with_source("src.bin").fails_with(USAGE_MESSAGE),
+    run("GivenOutputName", {"src.bin", "out.bin"})
+        .with_source("src.bin")
+        .succeeds_writing("out.bin"),
+    run("DerivedOutputName", {"board.bin"})
+        .with_source("board.bin")
+        .succeeds_writing("board_128.bin"),
+    run("DerivedNameWithoutExtension", {"image"})
+        .with_source("image")
+        .succeeds_writing("i_128mage"),
+    run("DerivedNameOfFourCharacters", {"abcd"}).with_source("abcd").succeeds_writing("_128abcd"),
+    run("DerivedNameOutsideTheAnsiCodePage", {"\u0434\u0430\u043c\u043f.bin"})
+        .with_source("\u0434\u0430\u043c\u043f.bin")
+        .succeeds_writing("\u0434\u0430\u043c\u043f_128.bin"),
+    run("DerivedNameOfSeveralDots", {"x.tar.gz"})
+        .with_source("x.tar.gz")
+        .succeeds_writing("x.ta_128r.gz"),
+    run("DerivedNameWithADotBeforeTheLastFour", {"a.b.c.d"})
+        .with_source("a.b.c.d")
+        .succeeds_writing("a.b_128.c.d"),
     // Two letters outside the Basic Multilingual Plane: four bytes each in
     // UTF-8, a surrogate pair each in UTF-16.
-    {"DerivedNameOfLettersOfFourBytes", {"fw.\U0001F4BE\U0001F4BE"}, "fw.\U0001F4BE\U0001F4BE",
-     {}, "", 0, {{"fw.\U0001F4BE_128\U0001F4BE", IMAGE_SIZE}}, false, UTF16_UNITS},
-    {"DerivedNameOfSurrogatePairs", {"fw.\U0001F4BE\U0001F4BE"}, "fw.\U0001F4BE\U0001F4BE", {},
-     "", 0, {{"fw._128\U0001F4BE\U0001F4BE", IMAGE_SIZE}}, false, nullptr, UTF8_BYTES},
-    {"DerivedNameKeepsDirectory", {"images/board.rom"}, "images/board.rom",
-     {{"images", Kind::Directory}}, "", 0, {{"images/board_128.rom", IMAGE_SIZE}}},
-    {"ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"}, "src.bin",
-     {{"extra.bin"}}, "", 0, {{"out.bin", IMAGE_SIZE}}},
-    {"MissingSource", {"missing.bin"}, nullptr, {}, "Cannot open source file missing.bin.\n", 1,
-     {}},
-    {"MissingSourceWithAShortName", {"ab"}, nullptr, {}, "Cannot open source file ab.\n", 1, {}},
-    {"MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"}, nullptr,
-     {{"out.bin"}}, "Cannot open source file missing.bin.\n", 1, {}},
-    {"MissingSourceNamePrintedAsTyped", {"\u0434\u0430\u043c\u043f.bin"}, nullptr, {},
-     "Cannot open source file \u0434\u0430\u043c\u043f.bin.\n", 1, {}},
-    {"NamePrintedLiterally", {"%s%n%x.bin", "out.bin"}, nullptr, {},
-     "Cannot open source file %s%n%x.bin.\n", 1, {}},
-    {"SourceWithoutReadPermission", {"src.bin", "out.bin"}, nullptr,
-     {{"src.bin", Kind::File, "old contents", 0222}}, "Cannot open source file src.bin.\n", 1, {},
-     true, NO_USERS},
-    {"SourceUnreadable", {"src", "out.bin"}, nullptr, {{"src", Kind::Directory}}, READ_ERROR_MESSAGE, 1,
-     {{"out.bin", 0}}, false, "Windows cannot open a directory as a file, so the source open fails"},
-    {"OutputIsTheSource", {"src.bin", "src.bin"}, "src.bin", {}, OUTPUT_EXISTS_MESSAGE, 1, {}},
-    {"OutputExists", {"src.bin", "out.bin"}, "src.bin", {{"out.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}},
-    {"DerivedOutputExists", {"board.bin"}, "board.bin", {{"board_128.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}},
-    {"OutputIsTheNulDevice", {"src.bin", "NUL"}, "src.bin", {}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, nullptr,
-     DEVICE_NAMES},
-    {"OutputIsTheNulDeviceWithExtension", {"src.bin", "nul.bin"}, "src.bin", {}, OUTPUT_EXISTS_MESSAGE, 1, {},
-     false, nullptr, DEVICE_NAMES},
-    {"OutputIsAStreamOfAnExistingFile", {"src.bin", "out.bin:s"}, "src.bin", {{"out.bin"}},
-     OUTPUT_EXISTS_MESSAGE, 1, {}, false, nullptr, WINDOWS_NAMES},
-    {"OutputOnTheDriveOfTheFolder", {"src.bin", "Z:out.bin"}, "src.bin", {}, "", 0,
-     {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
-    {"OutputOnTheDriveOfTheFolderInLowerCase", {"src.bin", "z:out.bin"}, "src.bin", {}, "", 0,
-     {{"out.bin", IMAGE_SIZE}}, false, nullptr, WINDOWS_NAMES},
-    {"OutputIsAStreamOfAFileInAFolder", {"src.bin", "Z:d\\o:s"}, "src.bin",
-     {{"d", Kind::Directory}, {"d/o"}}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, nullptr, WINDOWS_NAMES},
-    {"OutputNameWindowsCannotHold", {"src.bin", "a<b.bin"}, "src.bin", {},
-     "Cannot open desternation file a<b.bin.\n", 1, {}, false, nullptr, WINDOWS_NAMES},
-    {"OutputIsADirectory", {"src.bin", "out"}, "src.bin", {{"out", Kind::Directory}}, OUTPUT_EXISTS_MESSAGE,
-     1, {}},
-    {"OutputIsADanglingSymlink", {"src.bin", "out.bin"}, "src.bin",
-     {{"out.bin", Kind::Symlink, "target.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, NO_SYMLINKS},
-    {"OutputIsASymlinkToAFile", {"src.bin", "out.bin"}, "src.bin",
-     {{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}}, OUTPUT_EXISTS_MESSAGE, 1, {}, false, NO_SYMLINKS},
-    {"OutputWritableButNotReadable", {"src.bin", "out.bin"}, "src.bin",
-     {{"out.bin", Kind::File, "old contents", 0222}}, OUTPUT_EXISTS_MESSAGE, 1, {}, true, NO_USERS},
-    {"OutputDirectoryMissing", {"src.bin", "nodir/out.bin"}, "src.bin", {},
-     "Cannot open desternation file nodir/out.bin.\n", 1, {}},
-    {"OutputDirectoryNotWritable", {"src.bin", "ro/out.bin"}, "src.bin",
-     {{"ro", Kind::Directory, "", 0555}}, "Cannot open desternation file ro/out.bin.\n", 1, {},
-     true, NO_USERS},
-    {"SourceNameTooShortToDerive", {"ab"}, "ab", {},
-     "Source file name ab is too short; give an output file name.\n", 1, {}},
-    {"SourceNameOfThreeCharacters", {"abc"}, "abc", {},
-     "Source file name abc is too short; give an output file name.\n", 1, {}},
-    {"ShortSourceNameWithOutputName", {"ab", "out.bin"}, "ab", {}, "", 0,
-     {{"out.bin", IMAGE_SIZE}}},
+    run("DerivedNameOfLettersOfFourBytes", {"fw.\U0001F4BE\U0001F4BE"})
+        .with_source("fw.\U0001F4BE\U0001F4BE")
+        .succeeds_writing("fw.\U0001F4BE_128\U0001F4BE")
+        .only_on_posix(UTF16_UNITS),
+    run("DerivedNameOfSurrogatePairs", {"fw.\U0001F4BE\U0001F4BE"})
+        .with_source("fw.\U0001F4BE\U0001F4BE")
+        .succeeds_writing("fw._128\U0001F4BE\U0001F4BE")
+        .only_on_windows(UTF8_BYTES),
+    run("DerivedNameKeepsDirectory", {"images/board.rom"})
+        .with_existing({{"images", Kind::Directory}})
+        .with_source("images/board.rom")
+        .succeeds_writing("images/board_128.rom"),
+    run("ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"})
+        .with_existing({{"extra.bin"}})
+        .with_source("src.bin")
+        .succeeds_writing("out.bin"),
+    run("MissingSource", {"missing.bin"}).fails_with("Cannot open source file missing.bin.\n"),
+    run("MissingSourceWithAShortName", {"ab"}).fails_with("Cannot open source file ab.\n"),
+    run("MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"})
+        .with_existing({{"out.bin"}})
+        .fails_with("Cannot open source file missing.bin.\n"),
+    run("MissingSourceNamePrintedAsTyped", {"\u0434\u0430\u043c\u043f.bin"})
+        .fails_with("Cannot open source file \u0434\u0430\u043c\u043f.bin.\n"),
+    run("NamePrintedLiterally", {"%s%n%x.bin", "out.bin"})
+        .fails_with("Cannot open source file %s%n%x.bin.\n"),
+    run("SourceWithoutReadPermission", {"src.bin", "out.bin"})
+        .with_existing({{"src.bin", Kind::File, "old contents", 0222}})
+        .fails_with("Cannot open source file src.bin.\n")
+        .as_unprivileged_user(),
+    run("SourceUnreadable", {"src", "out.bin"})
+        .with_existing({{"src", Kind::Directory}})
+        .prints(READ_ERROR_MESSAGE, 1, {{"out.bin", 0}})
+        .only_on_posix("Windows cannot open a directory as a file, so the source open fails"),
+    run("OutputIsTheSource", {"src.bin", "src.bin"})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE),
+    run("OutputExists", {"src.bin", "out.bin"})
+        .with_existing({{"out.bin"}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE),
+    run("DerivedOutputExists", {"board.bin"})
+        .with_existing({{"board_128.bin"}})
+        .with_source("board.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE),
+    run("OutputIsTheNulDevice", {"src.bin", "NUL"})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .only_on_windows(DEVICE_NAMES),
+    run("OutputIsTheNulDeviceWithExtension", {"src.bin", "nul.bin"})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .only_on_windows(DEVICE_NAMES),
+    run("OutputIsAStreamOfAnExistingFile", {"src.bin", "out.bin:s"})
+        .with_existing({{"out.bin"}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .only_on_windows(WINDOWS_NAMES),
+    run("OutputOnTheDriveOfTheFolder", {"src.bin", "Z:out.bin"})
+        .with_source("src.bin")
+        .succeeds_writing("out.bin")
+        .only_on_windows(WINDOWS_NAMES),
+    run("OutputOnTheDriveOfTheFolderInLowerCase", {"src.bin", "z:out.bin"})
+        .with_source("src.bin")
+        .succeeds_writing("out.bin")
+        .only_on_windows(WINDOWS_NAMES),
+    run("OutputIsAStreamOfAFileInAFolder", {"src.bin", "Z:d\\o:s"})
+        .with_existing({{"d", Kind::Directory}, {"d/o"}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .only_on_windows(WINDOWS_NAMES),
+    run("OutputNameWindowsCannotHold", {"src.bin", "a<b.bin"})
+        .with_source("src.bin")
+        .fails_with("Cannot open desternation file a<b.bin.\n")
+        .only_on_windows(WINDOWS_NAMES),
+    run("OutputIsADirectory", {"src.bin", "out"})
+        .with_existing({{"out", Kind::Directory}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE),
+    run("OutputIsADanglingSymlink", {"src.bin", "out.bin"})
+        .with_existing({{"out.bin", Kind::Symlink, "target.bin"}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .only_on_posix(NO_SYMLINKS),
+    run("OutputIsASymlinkToAFile", {"src.bin", "out.bin"})
+        .with_existing({{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .only_on_posix(NO_SYMLINKS),
+    run("OutputWritableButNotReadable", {"src.bin", "out.bin"})
+        .with_existing({{"out.bin", Kind::File, "old contents", 0222}})
+        .with_source("src.bin")
+        .fails_with(OUTPUT_EXISTS_MESSAGE)
+        .as_unprivileged_user(),
+    run("OutputDirectoryMissing", {"src.bin", "nodir/out.bin"})
+        .with_source("src.bin")
+        .fails_with("Cannot open desternation file nodir/out.bin.\n"),
+    run("OutputDirectoryNotWritable", {"src.bin", "ro/out.bin"})
+        .with_existing({{"ro", Kind::Directory, "", 0555}})
+        .with_source("src.bin")
+        .fails_with("Cannot open desternation file ro/out.bin.\n")
+        .as_unprivileged_user(),
+    run("SourceNameTooShortToDerive", {"ab"})
+        .with_source("ab")
+        .fails_with("Source file name ab is too short; give an output file name.\n"),
+    run("SourceNameOfThreeCharacters", {"abc"})
+        .with_source("abc")
+        .fails_with("Source file name abc is too short; give an output file name.\n"),
+    run("ShortSourceNameWithOutputName", {"ab", "out.bin"})
+        .with_source("ab")
+        .succeeds_writing("out.bin"),
 };
-// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES), title_of<RunCase>);
 
