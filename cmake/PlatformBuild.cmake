@@ -3,6 +3,10 @@ include(ExternalProject)
 # Builds the tool once more with a toolchain file of its own, in a build tree
 # inside this one, for the tests to run or open what it makes. Arguments
 # after the byproduct are more settings for that build (-DNAME=VALUE).
+# Under make the inner build joins the outer one's job server, so -j holds
+# for both; Ninja hands its -j to nothing it runs, and the inner
+# `cmake --build` then takes CMAKE_BUILD_PARALLEL_LEVEL from the
+# environment, which is how to limit both (HACKING.md, the inner loop).
 function(add_platform_build name toolchain binary_dir byproduct)
   ExternalProject_Add(${name}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
