@@ -23,8 +23,8 @@ using namespace test_support;
 
 constexpr std::size_t SOURCE_SIZE = 0x400000;
 constexpr std::size_t IMAGE_SIZE = 0x1000000;
-constexpr std::size_t HEAD_SIZE = 0x3F0000;
-constexpr std::size_t GAP_SIZE = 0xC00000;
+constexpr std::size_t HEAD_SIZE = HEAD.size;
+constexpr std::size_t GAP_SIZE = GAP.size;
 constexpr std::size_t BLOCK = 512;
 
 const std::string& full_source()
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     title_of<LayoutCase>);
 // clang-format on
 
-// The boundaries themselves, independent of the reference layout.
+// Region by region, so that a failure names the part of the image that
+// differs.
 TEST(Layout, BoundaryBytes)
 {
     TempDir dir;
@@ -97,10 +98,13 @@ TEST(Layout, BoundaryBytes)
     ASSERT_EQ(run_tool(dir.path(), {"src.bin", "out.bin"}).status, 0);
     const std::string image = read_file(dir.path() / "out.bin");
     ASSERT_EQ(image.size(), 0x1000000U);
-    EXPECT_EQ(image.substr(0, 0x3F0000), source.substr(0, 0x3F0000));
-    EXPECT_EQ(image.substr(0x3F0000, 0xC00000), std::string(0xC00000, '\0'));
-    EXPECT_EQ(image.substr(0xFF0000), source.substr(0x3F0000, 0x10000));
-    EXPECT_NE(source[0x3EFFFF], source[0x3FFFFF]);
+    for (const ImageRegion& region : IMAGE_LAYOUT) {
+        EXPECT_TRUE(image.substr(region.image_offset, region.size) ==
+                    expected_region(region, source, region.size))
+            << "the " << region.name << " differs";
+    }
+    // The pattern tells the last byte of the head from the last of the tail.
+    EXPECT_NE(source[HEAD.size - 1], source[TAIL.source_offset + TAIL.size - 1]);
 }
 
 // Bytes that text streams would change (CR, LF, and 0x1A, which ends a text

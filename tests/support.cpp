@@ -145,17 +145,24 @@ std::string patterned_source(std::size_t size)
     return bytes;
 }
 
+std::string expected_region(const ImageRegion& region, const std::string& source, std::size_t size)
+{
+    if (!region.from_source)
+        return std::string(size, '\0');
+    if (source.size() < region.source_offset + size)
+        throw std::logic_error(std::string("the source is too short for the ") + region.name);
+    return source.substr(region.source_offset, size);
+}
+
 std::string expected_image(const std::string& source, std::size_t length)
 {
-    constexpr std::size_t head_end = 0x3F0000;
-    constexpr std::size_t gap_end = 0xFF0000;
-    constexpr std::size_t gap_size = 0xC00000;
-    std::string image(length, '\0');
-    for (std::size_t offset = 0; offset < length; ++offset) {
-        if (offset < head_end)
-            image[offset] = source.at(offset);
-        else if (offset >= gap_end)
-            image[offset] = source.at(offset - gap_size);
+    std::string image;
+    for (const ImageRegion& region : IMAGE_LAYOUT) {
+        if (image.size() >= length)
+            break;
+        if (image.size() != region.image_offset)
+            throw std::logic_error("the regions of the layout leave a hole or overlap");
+        image += expected_region(region, source, std::min(region.size, length - image.size()));
     }
     return image;
 }

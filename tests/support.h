@@ -50,8 +50,31 @@ void write_file(const fs::path& file, const std::string& bytes, mode_t mode = 06
 // the wrong place, a block dropped or doubled, or a byte shifted shows.
 std::string patterned_source(std::size_t size);
 
+// The 16 MiB image, stated once for every test that checks one: where each
+// region lies in the image and where its bytes come from. Written from the
+// layout's offsets as a person gives them, not from the tool's constants.
+struct ImageRegion {
+    const char* name;
+    std::size_t image_offset;
+    std::size_t size;
+    // The gap comes from no source byte: it is zeros.
+    bool from_source;
+    std::size_t source_offset;
+};
+inline constexpr ImageRegion IMAGE_LAYOUT[] = {
+    {"head", 0x000000, 0x3F0000, true, 0x000000},
+    {"gap", 0x3F0000, 0xC00000, false, 0},
+    {"tail", 0xFF0000, 0x010000, true, 0x3F0000},
+};
+inline constexpr const ImageRegion& HEAD = IMAGE_LAYOUT[0];
+inline constexpr const ImageRegion& GAP = IMAGE_LAYOUT[1];
+inline constexpr const ImageRegion& TAIL = IMAGE_LAYOUT[2];
+
+// What the first `size` bytes of a region must hold, made from `source`.
+std::string expected_region(const ImageRegion& region, const std::string& source, std::size_t size);
+
 // The first `length` bytes of the 16 MiB image that the tool must make from
-// `source`. Written from the layout's offsets, not the tool's constants.
+// `source`, region by region.
 std::string expected_image(const std::string& source, std::size_t length);
 
 // Relative paths of everything under `dir`, sorted.
