@@ -47,11 +47,11 @@ if [ ! -s "$refused" ]; then
 fi
 echo "options refused and done without: $(sort -u "$refused" | tr '\n' ' ')"
 
-# A 4 MiB dump whose every 512-byte block is its own number, zero-padded, so a
-# misplaced block shows.
+# The shell form of the patterned dump (HACKING.md, "The patterned dump"):
+# each 512-byte block its number in 511 digits and a line break.
 cd "$work"
 i=0
-while [ $i -lt 8192 ]; do printf '%0512d' $i; i=$((i + 1)); done >board.bin
+while [ $i -lt 8192 ]; do printf '%0511d\n' $i; i=$((i + 1)); done >board.bin
 "$work/build/cli/romstretcher" board.bin
 head -c 4128768 board.bin >expected
 head -c 12582912 /dev/zero >>expected

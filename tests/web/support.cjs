@@ -49,9 +49,9 @@ function engineName() {
   return name;
 }
 
-// The same pattern as the native tests': every 512-byte block starts with
-// its number, and every byte differs from its neighbours, so that a block
-// in the wrong place shows.
+// The patterned dump of HACKING.md, as the native tests make it: every
+// 512-byte block starts with its number, and every byte differs from its
+// neighbours, so that a block in the wrong place shows.
 function patternedSource(size) {
   const bytes = Buffer.alloc(size);
   for (let i = 0; i < size; i += 1) {
