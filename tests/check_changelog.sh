@@ -1,0 +1,19 @@
+#!/bin/sh
+# CHANGELOG.md and debian/changelog name the same release at their top, and
+# it is the project's version: a bump that misses one of them fails here.
+# usage: check_changelog.sh SOURCE_DIR VERSION
+set -eu
+top=$1
+version=$2
+status=0
+markdown=$(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$top/CHANGELOG.md" | head -n 1)
+debian=$(sed -n '1s/^romstretcher (\([^)]*\)).*/\1/p' "$top/debian/changelog")
+debian_date=$(sed -n 's/^ -- .*>  //p' "$top/debian/changelog" | head -n 1)
+debian_day=$(date -u -d "$debian_date" +%Y-%m-%d)
+if [ "$markdown" = "$version $debian_day" ] && [ "$debian" = "$version" ]; then
+  echo "ok: $version of $debian_day at the top of CHANGELOG.md and debian/changelog"
+else
+  echo "CHANGELOG.md's top: '$markdown'; debian/changelog's: '$debian $debian_day'; the project: $version"
+  status=1
+fi
+exit $status
