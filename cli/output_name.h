@@ -33,9 +33,9 @@ bool has_room_for_the_mark(const Char* source_name)
 // EXTENSION_LENGTH code units, whatever they hold (board.bin gives
 // board_128.bin, image gives i_128mage). Null when memory cannot be had,
 // and, as a guard, for a name without room for the mark: the caller asks
-// has_room_for_the_mark first, so that null means only the memory. Char is char for names as
-// bytes and wchar_t for the UTF-16 names of Windows; for an ASCII name both
-// give the same result.
+// has_room_for_the_mark first, so that null means only the memory. Char is
+// char for names as bytes and wchar_t for the UTF-16 names of Windows; for
+// an ASCII name both give the same result.
 template <class Char>
 OwnedName<Char> derive_output_name(const Char* source_name);
 
