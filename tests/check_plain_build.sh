@@ -22,6 +22,11 @@ done
 if [ \$linking = yes ]; then
   for arg in "\$@"; do
     case \$arg in
+      # CMake itself adds this for the linkers that it knows to write link
+      # dependencies (GNU ld 2.41 and later, as behind this wrapper on
+      # Debian 13); it is none of the project's, and a linker that CMake
+      # does not know never gets it.
+      -Wl,--dependency-file=*) ;;
       -Wl,--*|-Wl,-z*|-Xlinker|-z|-static-pie)
         echo "\$arg" >>'$refused'
         echo "ld: unknown option: \$arg" >&2
