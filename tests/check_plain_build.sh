@@ -15,22 +15,35 @@ refused="$work/refused"
 : >"$refused"
 cat >"$work/c++" <<WRAPPER
 #!/bin/sh
+refuse() {
+  echo "\$1" >>'$refused'
+  echo "ld: unknown option: \$1" >&2
+  exit 1
+}
 linking=yes
 for arg in "\$@"; do
   case \$arg in -c|-E|-S|-M|-MM) linking=no ;; esac
 done
 if [ \$linking = yes ]; then
   for arg in "\$@"; do
-    case \$arg in
-      # CMake itself adds this for the linkers that it knows to write link
+    if [ "\${to_linker:-}" = yes ]; then
+      to_linker=no
+      linker_option=\$arg
+    else
+      case \$arg in
+        -Xlinker) to_linker=yes; continue ;;
+        -Wl,*) linker_option=\${arg#-Wl,} ;;
+        -static-pie|-z) refuse "\$arg" ;;
+        *) continue ;;
+      esac
+    fi
+    case \$linker_option in
+      # CMake itself asks this of the linkers that it knows to write link
       # dependencies (GNU ld 2.41 and later, as behind this wrapper on
       # Debian 13); it is none of the project's, and a linker that CMake
       # does not know never gets it.
-      -Wl,--dependency-file=*) ;;
-      -Wl,--*|-Wl,-z*|-Xlinker|-z|-static-pie)
-        echo "\$arg" >>'$refused'
-        echo "ld: unknown option: \$arg" >&2
-        exit 1 ;;
+      --dependency-file=*) ;;
+      --*|-z*) refuse "\$linker_option" ;;
     esac
   done
 fi
