@@ -105,7 +105,9 @@ int run(int argc, native_char* argv[])
 }  // namespace
 
 #ifdef _WIN32
-int wmain(int argc, wchar_t* argv[])
+// The C runtime calls it by name, as it calls main elsewhere; clang-tidy
+// knows that of main only.
+int wmain(int argc, wchar_t* argv[])  // NOLINT(misc-use-internal-linkage)
 #else
 int main(int argc, char* argv[])
 #endif
