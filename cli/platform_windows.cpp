@@ -27,12 +27,13 @@ bool is_console(DWORD standard_handle)
 // console shared with cmd or PowerShell has more than one process, and a
 // redirected stream is no console at all. A scheduled task that runs while
 // nobody is logged on has its console in a window station that nobody sees,
-// and a launcher may start the program hidden: nobody could press a key
-// there either.
+// and a launcher may start the program hidden, or in a console that has no
+// window at all (CREATE_NO_WINDOW, as GUI wrappers, Python and .NET start a
+// program they run for somebody): nobody could press a key there either.
 bool runs_in_own_window()
 {
     DWORD processes[2];
-    if (GetConsoleProcessList(processes, 2) != 1)
+    if (GetConsoleProcessList(processes, 2) != 1 || GetConsoleWindow() == nullptr)
         return false;
     if (!is_console(STD_INPUT_HANDLE) || !is_console(STD_OUTPUT_HANDLE))
         return false;

@@ -41,6 +41,11 @@ line() {
 is "FILEVERSION" "$(line fileversion)" "$version.0"
 is "PRODUCTVERSION" "$(line productversion)" "$version.0"
 is "the ProductVersion of the block that the Translation names" "$(line 'translated productversion')" "$version"
+# A release build (no debug, prerelease, patched or private flag), for
+# 32- and 64-bit Windows NT, an application.
+is "FILEFLAGS" "$(line fileflags)" 0x0
+is "FILEOS (VOS_NT_WINDOWS32)" "$(line fileos)" 0x40004
+is "FILETYPE (VFT_APP)" "$(line filetype)" 0x1
 
 manifest=$scratch/manifest.xml
 if xmllint --noout "$manifest"; then
@@ -57,6 +62,18 @@ path() {
 query() {
   xmllint --xpath "string($1)" "$manifest" 2>/dev/null
 }
+# What Windows's loader takes only as it stands: the root in the asm.v1
+# namespace, manifestVersion 1.0, an identity for this processor, and each
+# setting in the namespace where Windows looks for it.
+is "the root element's namespace" "$(query 'namespace-uri(/*)')" urn:schemas-microsoft-com:asm.v1
+is "the root element" "$(query 'local-name(/*)')" assembly
+is "manifestVersion" "$(query "$(path)/@manifestVersion")" 1.0
+is "assemblyIdentity's processorArchitecture" "$(query "$(path assemblyIdentity)/@processorArchitecture")" amd64
+is "assemblyIdentity's namespace" "$(query "namespace-uri($(path assemblyIdentity))")" urn:schemas-microsoft-com:asm.v1
+is "trustInfo's namespace" "$(query "namespace-uri($(path trustInfo))")" urn:schemas-microsoft-com:asm.v3
+is "compatibility's namespace" "$(query "namespace-uri($(path compatibility))")" urn:schemas-microsoft-com:compatibility.v1
+is "windowsSettings's namespace" "$(query "namespace-uri($(path application windowsSettings))")" urn:schemas-microsoft-com:asm.v3
+is "longPathAware's namespace" "$(query "namespace-uri($(path application windowsSettings longPathAware))")" http://schemas.microsoft.com/SMI/2016/WindowsSettings
 level=$(path trustInfo security requestedPrivileges requestedExecutionLevel)
 is "requestedExecutionLevel's level" "$(query "$level/@level")" asInvoker
 is "requestedExecutionLevel's uiAccess" "$(query "$level/@uiAccess")" false

@@ -229,6 +229,8 @@ struct WindowCase {
     std::string shown;
     int status;
     bool writes_image;
+    // The image's name, whose full name "%s" stands for.
+    std::string output = "out.bin";
 };
 
 void PrintTo(const WindowCase& row, std::ostream* os)
@@ -252,9 +254,11 @@ TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
     std::string shown = row.shown;
     const std::size_t mark = shown.find("%s");
     if (mark != std::string::npos)
-        shown.replace(mark, 2, windows_name(dir.path(), "out.bin"));
+        shown.replace(mark, 2, windows_name(dir.path(), row.output));
 
-    Console console = open_console(dir.path(), "", tool_with(row.args));
+    // Wide enough for the longest name on one line: wine's console redraws
+    // a line that wraps, which the screen's text would then hold twice.
+    Console console = open_console(dir.path(), "stty cols 1000; ", tool_with(row.args));
     const KeyWait wait = wait_for_the_prompt_then_press_a_key(console);
 
     EXPECT_TRUE(wait.prompted) << console.screen();
@@ -262,10 +266,14 @@ TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
     EXPECT_EQ(wait.status, row.status);
     EXPECT_EQ(console.screen(), shown + PRESS_A_KEY_MESSAGE);
     if (row.writes_image) {
-        EXPECT_EQ(read_file(dir.path() / "out.bin"),
+        EXPECT_EQ(read_file(dir.path() / row.output),
                   expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE));
     }
 }
+
+// With the folder in front, a full name past MAX_PATH (260 units), which
+// the message must still give whole.
+const std::string LONG_OUTPUT_NAME = std::string(250, 'l') + ".bin";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -273,6 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WindowCase{"Success", {"src.bin", "out.bin"}, SOURCE_SIZE, nullptr,
                    "Wrote the 16 MiB image to %s.\n", 0, true},
+        WindowCase{"SuccessUnderAFullNamePastMaxPath", {"src.bin", LONG_OUTPUT_NAME}, SOURCE_SIZE,
+                   nullptr, "Wrote the 16 MiB image to %s.\n", 0, true, LONG_OUTPUT_NAME},
         WindowCase{"NoArguments", {}, 0, nullptr, std::string(USAGE_MESSAGE) + HOW_TO_START_MESSAGE, 1, false},
         WindowCase{"NameOutsideTheCodePage", {"\u043d\u0435\u0442.bin"}, 0, nullptr,
                    "Cannot open source file \u043d\u0435\u0442.bin.\n", 1, false},
@@ -347,8 +357,63 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"BesideOneOtherProgram", "shared", false},
                     StartCase{"Hidden", "hidden", false},
                     StartCase{"Minimized", "minimized", true},
-                    StartCase{"InvisibleWindowStation", "station", false}),
+                    StartCase{"InvisibleWindowStation", "station", false},
+                    // NUL is a character device, as a console is, but no
+                    // key ever comes from it.
+                    StartCase{"InputFromNul", "input-from-nul", false}),
     title_of<StartCase>);
+// clang-format on
+
+struct HiddenStartCase {
+    const char* title;
+    // How the helper starts the tool: see StartCase.
+    const char* mode;
+    std::vector<std::string> args;
+    int status;
+    bool writes_image;
+};
+
+void PrintTo(const HiddenStartCase& row, std::ostream* os)
+{
+    print_title(row, os);
+}
+
+class StartedWithoutAWindow : public testing::TestWithParam<HiddenStartCase> {};
+
+// A launcher that runs the tool for somebody (a GUI wrapper, Python's
+// CREATE_NO_WINDOW, .NET's CreateNoWindow) gives it a console that has no
+// window, or none at all: nobody can press a key there, so the tool ends by
+// itself and its caller gets the status.
+TEST_P(StartedWithoutAWindow, EndsByItselfWithItsStatus)
+{
+    const HiddenStartCase& row = GetParam();
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("the helper that starts the tool is the Windows build's");
+    ASSERT_FALSE(helper_command().empty()) << "the Windows build has no helper program";
+    TempDir dir;
+    write_file(dir.path() / "src.bin", patterned_source(SOURCE_SIZE));
+    std::vector<std::string> words = helper_with({"start", row.mode, tool_exe()});
+    words.insert(words.end(), row.args.begin(), row.args.end());
+
+    Console console = open_console(dir.path(), "", words);
+    const int status = console.finish();
+
+    EXPECT_EQ(status, row.status) << "124 means it waited for a key; " << console.screen();
+    EXPECT_EQ(console.screen().find(PRESS_A_KEY_MESSAGE), std::string::npos) << console.screen();
+    if (row.writes_image) {
+        EXPECT_EQ(read_file(dir.path() / "out.bin"),
+                  expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Launchers, StartedWithoutAWindow,
+    testing::Values(
+        HiddenStartCase{"NoWindowWithoutArguments", "no-window", {}, 1, false},
+        HiddenStartCase{"NoWindowWidening", "no-window", {"src.bin", "out.bin"}, 0, true},
+        HiddenStartCase{"DetachedWithoutArguments", "detached", {}, 1, false},
+        HiddenStartCase{"DetachedWidening", "detached", {"src.bin", "out.bin"}, 0, true}),
+    title_of<HiddenStartCase>);
 // clang-format on
 
 // A key release, a change of focus or a resize of the window is no key
@@ -430,6 +495,23 @@ TEST(SharedConsole, OutputToAFileKeepsANameOutsideAscii)
     EXPECT_EQ(console.screen(), "");
     EXPECT_EQ(read_file(dir.path() / "log.txt"),
               as_printed("Cannot open source file \u043d\u0435\u0442.bin.\n"));
+}
+
+// The console belongs to the shell that started the tool: a code page that
+// the tool changed, to show a name outside ASCII, would stay changed for
+// every program after it.
+TEST(SharedConsole, TheCodePageIsLeftAsItWas)
+{
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("the helper that shares its console is the Windows build's");
+    ASSERT_FALSE(helper_command().empty()) << "the Windows build has no helper program";
+    TempDir dir;
+
+    Console console = open_console(
+        dir.path(), "", helper_with({"start", "shared", tool_exe(), "\u043d\u0435\u0442.bin"}));
+    const int status = console.finish();
+
+    EXPECT_EQ(status, 1) << "2 means the helper found the code page changed";
+    EXPECT_EQ(console.screen(), "Cannot open source file \u043d\u0435\u0442.bin.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,18 @@
 // A Windows program that the end-to-end tests run under wine beside the
 // tool, for what only a Windows program can do:
-//   start own|own-after-key|hidden|minimized|station|shared TOOL [ARGS...]
+//   start own|own-after-key|hidden|minimized|station|input-from-nul|shared|
+//         no-window|detached TOOL [ARGS...]
 //       starts TOOL as the only program in this console: as Explorer does
 //       (own), the same after a key press was written into the console's
 //       input (own-after-key), with SW_HIDE or SW_SHOWMINIMIZED through
-//       STARTF_USESHOWWINDOW, or in a new window station that nobody sees;
-//       or with this program staying in the console beside it (shared), as
-//       a shell does; writes its process id to tool.pid, waits for it and
-//       ends with its status;
+//       STARTF_USESHOWWINDOW, in a new window station that nobody sees, or
+//       with standard input on NUL (input-from-nul); or with this program
+//       staying in the console beside it (shared), as a shell does; or as a
+//       launcher starts a program that it means nobody to see: in a console
+//       of its own that has no window (CREATE_NO_WINDOW), or with no
+//       console at all (DETACHED_PROCESS); writes its process id to
+//       tool.pid, waits for it and ends with its status, or fails when a
+//       shared console's output code page is not what it was before;
 //   send-events PID
 //       writes console input that is no key press (a key release, a focus
 //       change, a buffer resize) into the console of process PID;
@@ -17,13 +22,16 @@
 //       within SECONDS;
 //   attributes FILE
 //       prints "writable" or "read-only", as the file's attributes say;
-//   hold FILE SECONDS
-//       opens FILE for reading, sharing it for reading only, as a program
-//       that has a dump open does, says "held" and keeps it SECONDS;
+//   hold reading|writing FILE SECONDS
+//       opens FILE as a program that has a dump open does: for reading,
+//       sharing it for reading only, or for writing, as the software of a
+//       flash programmer that is still writing the dump, sharing it for
+//       reading and writing; says "held" and keeps it SECONDS;
 //   resources EXE MANIFEST
 //       reads EXE's resources as Windows does: writes its manifest
 //       (RT_MANIFEST, id 1) to MANIFEST, and prints its fixed file and
-//       product versions, its first translation and the product version
+//       product versions, flags, system and type, its first translation
+//       and the product version
 //       found in the StringFileInfo block that the translation names.
 #include <windows.h>
 
@@ -34,6 +42,10 @@
 namespace {
 
 constexpr int FAILED = 2;
+// What timeout(1) gives a program that it had to stop, after a span that
+// the tests' own limit on the console (90 s) outlasts.
+constexpr int STILL_RUNNING = 124;
+constexpr DWORD TOOL_TIME_LIMIT_MS = 75000;
 constexpr DWORD PIPE_BUFFER_SIZE = 65536;
 constexpr DWORD MILLISECONDS_PER_SECOND = 1000;
 
@@ -127,7 +139,25 @@ int start(const wchar_t* mode, int argc, wchar_t* argv[])
     std::wstring desktop;
     const bool shared = std::wcscmp(mode, L"shared") == 0;
     const bool key_first = std::wcscmp(mode, L"own-after-key") == 0;
-    if (std::wcscmp(mode, L"hidden") == 0 || std::wcscmp(mode, L"minimized") == 0) {
+    DWORD creation = CREATE_SUSPENDED;
+    BOOL inherit = FALSE;
+    HANDLE nul = INVALID_HANDLE_VALUE;
+    if (std::wcscmp(mode, L"no-window") == 0) {
+        creation |= CREATE_NO_WINDOW;
+    } else if (std::wcscmp(mode, L"detached") == 0) {
+        creation |= DETACHED_PROCESS;
+    } else if (std::wcscmp(mode, L"input-from-nul") == 0) {
+        SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        nul = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                          OPEN_EXISTING, 0, nullptr);
+        if (nul == INVALID_HANDLE_VALUE)
+            return fail("opening NUL");
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = nul;
+        startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        inherit = TRUE;
+    } else if (std::wcscmp(mode, L"hidden") == 0 || std::wcscmp(mode, L"minimized") == 0) {
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = std::wcscmp(mode, L"hidden") == 0 ? SW_HIDE : SW_SHOWMINIMIZED;
     } else if (std::wcscmp(mode, L"station") == 0) {
@@ -142,17 +172,33 @@ int start(const wchar_t* mode, int argc, wchar_t* argv[])
     PROCESS_INFORMATION process{};
     // Suspended until this program has left the console, so that the tool
     // finds itself alone in it from its first instruction on.
-    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, inherit, creation, nullptr,
+                        nullptr, &startup, &process))
         return fail("CreateProcessW");
+    if (nul != INVALID_HANDLE_VALUE)
+        CloseHandle(nul);
     if (!write_pid_file(process.dwProcessId))
         return fail("writing tool.pid");
     if (!shared)
         FreeConsole();
+    const UINT code_page = GetConsoleOutputCP();
     ResumeThread(process.hThread);
-    WaitForSingleObject(process.hProcess, INFINITE);
+    // A tool that waits where it must not would outlive the test that
+    // stops this program, and keep the wine server up for every later run.
+    if (WaitForSingleObject(process.hProcess, TOOL_TIME_LIMIT_MS) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, STILL_RUNNING);
+        std::fputs("helper: the tool was still running, and was stopped\n", stderr);
+        return STILL_RUNNING;
+    }
     DWORD status = FAILED;
     GetExitCodeProcess(process.hProcess, &status);
+    // A console shared with a shell keeps what the tool did to it after the
+    // tool has gone.
+    if (shared && GetConsoleOutputCP() != code_page) {
+        std::fprintf(stderr, "helper: the tool left the console's output code page at %u, not %u\n",
+                     GetConsoleOutputCP(), code_page);
+        return FAILED;
+    }
     return static_cast<int>(status);
 }
 
@@ -175,6 +221,8 @@ int send_events(const wchar_t* pid)
     return 0;
 }
 
+// Every way this can go wrong is said on standard error, with its error
+// code, so that a failed row shows which step failed.
 int serve_pipe(const wchar_t* name, const wchar_t* seconds)
 {
     const std::wstring path = std::wstring(L"\\\\.\\pipe\\") + name;
@@ -183,16 +231,29 @@ int serve_pipe(const wchar_t* name, const wchar_t* seconds)
                          PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, PIPE_BUFFER_SIZE, 0, nullptr);
     if (pipe == INVALID_HANDLE_VALUE)
         return fail("CreateNamedPipeW");
-    std::puts("ready");
-    std::fflush(stdout);
     OVERLAPPED connecting{};
     connecting.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    bool connected =
-        ConnectNamedPipe(pipe, &connecting) != 0 || GetLastError() == ERROR_PIPE_CONNECTED;
-    if (!connected && GetLastError() == ERROR_IO_PENDING) {
+    if (!connecting.hEvent)
+        return fail("CreateEventW");
+    // Listening before "ready": a client that comes and goes at once is
+    // then still seen, rather than found gone (ERROR_NO_DATA).
+    bool connected = ConnectNamedPipe(pipe, &connecting) != 0;
+    const DWORD connect_error = connected ? ERROR_SUCCESS : GetLastError();
+    if (connect_error == ERROR_PIPE_CONNECTED || connect_error == ERROR_NO_DATA)
+        connected = true;
+    else if (!connected && connect_error != ERROR_IO_PENDING)
+        return fail("ConnectNamedPipe");
+    std::puts("ready");
+    std::fflush(stdout);
+    if (!connected) {
         const DWORD limit =
             static_cast<DWORD>(std::wcstoul(seconds, nullptr, 10)) * MILLISECONDS_PER_SECOND;
-        connected = WaitForSingleObject(connecting.hEvent, limit) == WAIT_OBJECT_0;
+        const DWORD waited = WaitForSingleObject(connecting.hEvent, limit);
+        if (waited == WAIT_TIMEOUT)
+            std::fputs("helper: no client came\n", stderr);
+        else if (waited != WAIT_OBJECT_0)
+            return fail("WaitForSingleObject");
+        connected = waited == WAIT_OBJECT_0;
     }
     unsigned long long received = 0;
     while (connected) {
@@ -203,8 +264,12 @@ int serve_pipe(const wchar_t* name, const wchar_t* seconds)
         DWORD got = 0;
         if (!ReadFile(pipe, chunk, sizeof chunk, &got, &reading) &&
             (GetLastError() != ERROR_IO_PENDING ||
-             !GetOverlappedResult(pipe, &reading, &got, TRUE)))
+             !GetOverlappedResult(pipe, &reading, &got, TRUE))) {
+            // The client's going is how a read ends; anything else is said.
+            if (GetLastError() != ERROR_BROKEN_PIPE && GetLastError() != ERROR_NO_DATA)
+                static_cast<void>(fail("ReadFile"));
             break;
+        }
         if (got == 0)
             break;
         received += got;
@@ -222,10 +287,17 @@ int attributes(const wchar_t* file)
     return 0;
 }
 
-int hold(const wchar_t* file, const wchar_t* seconds)
+int hold(const wchar_t* how, const wchar_t* file, const wchar_t* seconds)
 {
-    const HANDLE held = CreateFileW(file, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const bool writing = std::wcscmp(how, L"writing") == 0;
+    if (!writing && std::wcscmp(how, L"reading") != 0) {
+        std::fprintf(stderr, "helper: no way to hold %ls\n", how);
+        return FAILED;
+    }
+    const HANDLE held = CreateFileW(
+        file, writing ? GENERIC_WRITE : GENERIC_READ,
+        writing ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held == INVALID_HANDLE_VALUE)
         return fail("CreateFileW");
     std::puts("held");
@@ -271,6 +343,10 @@ int resources(const wchar_t* exe, const wchar_t* manifest_file)
         return fail("reading VS_FIXEDFILEINFO");
     print_version("fileversion", fixed->dwFileVersionMS, fixed->dwFileVersionLS);
     print_version("productversion", fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+    std::printf("fileflags 0x%lx\nfileos 0x%lx\nfiletype 0x%lx\n",
+                static_cast<unsigned long>(fixed->dwFileFlags & fixed->dwFileFlagsMask),
+                static_cast<unsigned long>(fixed->dwFileOS),
+                static_cast<unsigned long>(fixed->dwFileType));
     const WORD* translation = nullptr;
     if (!VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
                         reinterpret_cast<void**>(const_cast<WORD**>(&translation)), &length) ||
@@ -303,8 +379,8 @@ int wmain(int argc, wchar_t* argv[])
         return serve_pipe(argv[2], argv[3]);
     if (command == L"attributes" && argc == 3)
         return attributes(argv[2]);
-    if (command == L"hold" && argc == 4)
-        return hold(argv[2], argv[3]);
+    if (command == L"hold" && argc == 5)
+        return hold(argv[2], argv[3], argv[4]);
     if (command == L"resources" && argc == 4)
         return resources(argv[2], argv[3]);
     std::fputs("usage: helper start|send-events|serve-pipe|attributes|hold|resources ...\n",
