@@ -390,6 +390,8 @@ const std::vector<RunCase> RUN_CASES = {
         .succeeds_writing("out.bin"),
     run("MissingSource", {"missing.bin"}).fails_with("Cannot open source file missing.bin.\n"),
     run("MissingSourceWithAShortName", {"ab"}).fails_with("Cannot open source file ab.\n"),
+    // An empty argument is a name that no file has, not a missing one.
+    run("EmptySourceName", {""}).fails_with("Cannot open source file .\n"),
     run("MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"})
         .with_existing({{"out.bin"}})
         .fails_with("Cannot open source file missing.bin.\n"),
@@ -401,6 +403,12 @@ const std::vector<RunCase> RUN_CASES = {
         .with_existing({{"src.bin", Kind::File, "old contents", 0222}})
         .fails_with("Cannot open source file src.bin.\n")
         .as_unprivileged_user(),
+    // As a dump is often reached: latest.bin pointing at the newest read.
+    run("SourceReachedThroughASymlink", {"latest.bin", "out.bin"})
+        .with_existing({{"latest.bin", Kind::Symlink, "src.bin"}})
+        .with_source("src.bin")
+        .succeeds_writing("out.bin")
+        .only_on_posix(NO_SYMLINKS),
     run("SourceUnreadable", {"src", "out.bin"})
         .with_existing({{"src", Kind::Directory}})
         .prints(READ_ERROR_MESSAGE, 1, {{"out.bin", 0}})
@@ -496,7 +504,8 @@ TEST(ImageFile, ModeIsReadAndWriteLessTheUmask)
     if (tool_runs_on_windows())
         GTEST_SKIP() << "a Windows file has no POSIX mode: under wine the wine server, which "
                         "outlives the run, sets it with its own umask";
-    for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+    // 002 as where a group shares its files: the group must get write too.
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
         TempDir dir;
         write_file(dir.path() / "src.bin", full_source());
         const mode_t before = umask(mask);
@@ -604,10 +613,16 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
 
     const RunResult result = run_tool(dir.path(), {"src.bin", "\\\\.\\pipe\\" + pipe});
     const RunResult served = wait_program(server);
+    const std::string trace = "the helper ended with status " + std::to_string(served.status) +
+                              ", printing " + testing::PrintToString(ready + served.out) +
+                              " and on its error stream " + testing::PrintToString(served.err) +
+                              "; the tool printed on its error stream " +
+                              testing::PrintToString(result.err);
 
-    EXPECT_EQ(result.out, as_printed(OUTPUT_EXISTS_MESSAGE));
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(ready + served.out, as_printed("ready\nreceived 0 bytes\n")) << served.err;
+    EXPECT_EQ(result.out, as_printed(OUTPUT_EXISTS_MESSAGE)) << trace;
+    EXPECT_EQ(result.status, 1) << trace;
+    EXPECT_EQ(ready + served.out, as_printed("ready\nreceived 0 bytes\n")) << trace;
+    EXPECT_EQ(served.status, 0) << trace;
     EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"src.bin"});
 }
 
@@ -629,26 +644,30 @@ TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
     expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
 }
 
-// A dump that another program holds open, sharing it for reading only, as
-// a flash programmer's software or a hex viewer may: the tool asks to read
-// it and nothing more, so it still reads it.
-TEST(WindowsSource, ADumpHeldOpenForReadingByAnotherProgramIsRead)
+// A dump that another program holds open, as a flash programmer's software
+// or a hex viewer may: sharing it for reading only, or still open for
+// writing. The tool asks to read it and nothing more, and denies nobody
+// else anything, so it still reads it.
+TEST(WindowsSource, ADumpHeldOpenByAnotherProgramIsRead)
 {
     if (helper_command().empty())
         GTEST_SKIP() << NO_HELPER;
-    TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
-    Running holder = start_helper(dir.path(), {"hold", "src.bin", "20"});
-    const std::string held = read_until_line(holder, "held");
+    for (const char* how : {"reading", "writing"}) {
+        SCOPED_TRACE(std::string("held open for ") + how);
+        TempDir dir;
+        write_file(dir.path() / "src.bin", full_source());
+        Running holder = start_helper(dir.path(), {"hold", how, "src.bin", "20"});
+        const std::string held = read_until_line(holder, "held");
 
-    const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
-    kill(holder.pid, SIGTERM);
-    wait_program(holder);
+        const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
+        kill(holder.pid, SIGTERM);
+        const RunResult holding = wait_program(holder);
 
-    ASSERT_EQ(held, as_printed("held")) << "the helper could not hold src.bin";
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.status, 0);
-    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+        ASSERT_EQ(held, as_printed("held")) << "the helper could not hold src.bin: " << holding.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.status, 0);
+        expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+    }
 }
 
 // --- Races and full disks ---------------------------------------------------
