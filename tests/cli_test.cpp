@@ -542,6 +542,25 @@ TEST(ImageFile, DerivedNameOfAPathThousandsOfBytesLong)
               (std::vector<std::string>{"board.bin", "board_128.bin"}));
 }
 
+// No memory for the derived name: the message and status 1, and nothing
+// created or changed, neither an image nor a file of some other name.
+TEST(ImageFile, NoMemoryForTheDerivedNameIsReported)
+{
+    const std::string tool = tool_without_memory();
+    if (tool.empty())
+        GTEST_SKIP() << "the build whose allocation fails is made natively only";
+    TempDir dir;
+    write_file(dir.path() / "board.bin", full_source());
+
+    const RunResult result = run_program(dir.path(), tool, {"board.bin"});
+
+    EXPECT_EQ(result.out, OUT_OF_MEMORY_MESSAGE);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"board.bin"});
+    EXPECT_TRUE(read_file(dir.path() / "board.bin") == full_source()) << "source changed";
+}
+
 // A close that fails, as NFS or a disk quota reports a write-back error
 // only then, leaves an image that may not be on disk: status 1 and the
 // write error, never 0. strace makes the output's close fail.

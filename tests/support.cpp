@@ -256,6 +256,11 @@ bool tool_is_sanitized()
     return generated::TOOL_IS_SANITIZED;
 }
 
+std::string tool_without_memory()
+{
+    return generated::TOOL_WITHOUT_MEMORY_PATH;
+}
+
 std::string as_printed(const std::string& text)
 {
     if (!tool_runs_on_windows())

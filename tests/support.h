@@ -152,6 +152,9 @@ bool tool_runs_on_windows();
 bool tool_has_launcher();
 // Whether the tool under test carries the sanitizers' runtime.
 bool tool_is_sanitized();
+// The native tool built with its own allocation failing; empty where the
+// tool under test is cross-built.
+std::string tool_without_memory();
 
 // `text` as the tool under test prints it: standard output is a text stream,
 // so on Windows each line ends in CR LF.
