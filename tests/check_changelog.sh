@@ -1,6 +1,7 @@
 #!/bin/sh
 # CHANGELOG.md and debian/changelog name the same release at their top, and
-# it is the project's version: a bump that misses one of them fails here.
+# it is the project's version, as is every version that README.md gives in
+# the release files' names: a bump that misses one of them fails here.
 # usage: check_changelog.sh SOURCE_DIR VERSION
 set -eu
 top=$1
@@ -14,6 +15,17 @@ if [ "$markdown" = "$version $debian_day" ] && [ "$debian" = "$version" ]; then
   echo "ok: $version of $debian_day at the top of CHANGELOG.md and debian/changelog"
 else
   echo "CHANGELOG.md's top: '$markdown'; debian/changelog's: '$debian $debian_day'; the project: $version"
+  status=1
+fi
+# Every x.y.z in README.md is a release file's version: each one found is
+# listed with its line unless it is the project's.
+pattern=$(printf '%s\n' "$version" | sed 's/\./\\./g')
+others=$(grep -noE '[0-9]+\.[0-9]+\.[0-9]+' "$top/README.md" | grep -vE "^[0-9]+:$pattern\$" || true)
+if [ -z "$others" ]; then
+  echo "ok: README.md gives $version alone"
+else
+  echo "README.md gives other versions than $version (line:version):"
+  printf '%s\n' "$others"
   status=1
 fi
 exit $status
