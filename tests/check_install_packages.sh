@@ -86,9 +86,15 @@ done
 for package in cmake make g++; do
   printf '%s\n' "$build_list" | grep -qxF -- "$package" || fail "build lacks $package"
 done
-# Every program that a test looks up, by the package that its test names.
+# Every program that a test looks up, by the package that its test names,
+# and every one that a check script or the release's build says is missing
+# in the words "(Debian package NAME)".
 needed=$(sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p' "$top"/tests/*.cpp | sort -u)
 [ -n "$needed" ] || fail "no program looked up in tests/*.cpp"
+named=$(cat "$top"/tests/*.sh "$top"/package/* | sed -n 's/.*(Debian package \([a-z0-9.+-]*\)).*/\1/p')
+needs=$(sed -n 's/^need [^ ]* \([a-z0-9.+-]*\)$/\1/p' "$top/package/build")
+[ -n "$needs" ] || fail "package/build needs nothing by name"
+needed=$(printf '%s\n' $needed $named $needs | sort -u)
 for package in $needed; do
   printf '%s\n' "$test_list" | grep -qxF -- "$package" || fail "test lacks $package, which a test needs"
 done

@@ -7,8 +7,17 @@
 # for tbl; man-db's letters e, g, p, r and t), as man(1) does when it
 # formats the page: a page that declares its tables is never formatted
 # without tbl.
-# usage: check_manual.sh PAGE
-command -v groff >/dev/null 2>&1 || { echo "groff is not installed"; exit 77; }
+# Without groff it is skipped (77), unless REQUIRED is true or CI is set:
+# then a missing groff fails, so that the test command never passes without
+# this check.
+# usage: check_manual.sh PAGE [REQUIRED]
+if ! command -v groff >/dev/null 2>&1; then
+  echo "groff is not installed (Debian package groff-base)"
+  if [ "${2:-false}" = true ] || { [ -n "${CI:-}" ] && [ "${CI:-}" != false ]; }; then
+    exit 1
+  fi
+  exit 77
+fi
 [ -r "$1" ] || { echo "cannot read the page $1"; exit 1; }
 preprocessors=$(sed -n "1s/^'\\\\\" *\\([a-z]*\\).*/\\1/p" "$1")
 options=""
