@@ -137,7 +137,8 @@ TEST(Layout, SourceOverFourGibibytes)
     struct stat written = {};
     ASSERT_EQ(stat(source.c_str(), &written), 0);
     if (static_cast<std::uintmax_t>(written.st_blocks) * 512 > 2 * SOURCE_SIZE)
-        GTEST_SKIP() << "the file system under " << dir.path() << " keeps no sparse files";
+        SKIP_UNLESS_REQUIRED("the file system under " + dir.path().string() +
+                             " keeps no sparse files");
 
     const RunResult result = run_tool(dir.path(), {"big.bin", "out.bin"});
 
@@ -323,7 +324,7 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
         write_file(dir.path() / row.source_file, full_source());
     if (row.unprivileged) {
         if (!can_run_unprivileged())
-            GTEST_SKIP() << "root here cannot become the user nobody";
+            SKIP_UNLESS_REQUIRED("root here cannot become the user nobody");
         copy_tool_into(dir.path());
         fs::permissions(dir.path(), fs::perms::all);
     }
