@@ -94,7 +94,7 @@ needed=$(sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p'
 named=$(cat "$top"/tests/*.sh "$top"/package/* | sed -n 's/.*(Debian package \([a-z0-9.+-]*\)).*/\1/p')
 needs=$(sed -n 's/^need [^ ]* \([a-z0-9.+-]*\)$/\1/p' "$top/package/build")
 [ -n "$needs" ] || fail "package/build needs nothing by name"
-needed=$(printf '%s\n' $needed $named $needs | sort -u)
+needed=$(printf '%s\n' "$needed" "$named" "$needs" | sort -u)
 for package in $needed; do
   printf '%s\n' "$test_list" | grep -qxF -- "$package" || fail "test lacks $package, which a test needs"
 done

@@ -4,8 +4,12 @@
 // as it would on a machine that has none left.
 #include <cstddef>
 
-// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,misc-use-internal-linkage): the name that --wrap gives.
+// The name is the one that --wrap gives, reserved as it is.
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+// NOLINTBEGIN(misc-use-internal-linkage)
 extern "C" void* __wrap_malloc(std::size_t /*size*/)
 {
     return nullptr;
 }
+// NOLINTEND(misc-use-internal-linkage)
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)

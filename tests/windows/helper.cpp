@@ -294,10 +294,9 @@ int hold(const wchar_t* how, const wchar_t* file, const wchar_t* seconds)
         std::fprintf(stderr, "helper: no way to hold %ls\n", how);
         return FAILED;
     }
-    const HANDLE held = CreateFileW(
-        file, writing ? GENERIC_WRITE : GENERIC_READ,
-        writing ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = CreateFileW(file, writing ? GENERIC_WRITE : GENERIC_READ,
+                                    writing ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (held == INVALID_HANDLE_VALUE)
         return fail("CreateFileW");
     std::puts("held");
