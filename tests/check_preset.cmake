@@ -24,7 +24,9 @@ set(cross_tests "^([a-z0-9-]+:)?Cases/Run\\." "^([a-z0-9-]+:)?FlashProgrammer\\.
   "^executable_is_hardened$")
 set(release_tests ${native_tests})
 set(sanitize_type Debug)
+# The sanitizers' runtime makes system calls of its own: no count there.
 set(sanitize_tests ${native_tests})
+list(REMOVE_ITEM sanitize_tests "^SystemCalls\\.")
 set(clang_type RelWithDebInfo)
 set(clang_compiler Clang)
 set(clang_tests ${native_tests} "^clang_tidy_finds_nothing$" "^cppcheck_finds_nothing$"

@@ -314,9 +314,9 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
 {
     const RunCase& row = GetParam();
     if (row.posix_only && tool_runs_on_windows())
-        GTEST_SKIP() << row.posix_only;
+        SKIP_UNLESS_REQUIRED(row.posix_only);
     if (row.windows_only && !tool_runs_on_windows())
-        GTEST_SKIP() << row.windows_only;
+        SKIP_UNLESS_REQUIRED(row.windows_only);
     TempDir dir;
     for (const Entry& entry : row.existing)
         create(dir.path(), entry);
@@ -493,7 +493,20 @@ const std::vector<RunCase> RUN_CASES = {
         .succeeds_writing("out.bin"),
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES), title_of<RunCase>);
+// The rows that apply to the tool under test: one that cannot apply to its
+// platform is not registered there at all, rather than reported skipped.
+std::vector<RunCase> rows_for_this_tool(const std::vector<RunCase>& rows)
+{
+    std::vector<RunCase> applicable;
+    for (const RunCase& row : rows) {
+        if (tool_runs_on_windows() ? row.posix_only == nullptr : row.windows_only == nullptr)
+            applicable.push_back(row);
+    }
+    return applicable;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(rows_for_this_tool(RUN_CASES)),
+                         title_of<RunCase>);
 
 // --- The image file ---------------------------------------------------------
 
@@ -503,8 +516,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Run, testing::ValuesIn(RUN_CASES), title_of<RunC
 TEST(ImageFile, ModeIsReadAndWriteLessTheUmask)
 {
     if (tool_runs_on_windows())
-        GTEST_SKIP() << "a Windows file has no POSIX mode: under wine the wine server, which "
-                        "outlives the run, sets it with its own umask";
+        SKIP_UNLESS_REQUIRED("a Windows file has no POSIX mode: under wine the wine server, which "
+                             "outlives the run, sets it with its own umask");
     // 002 as where a group shares its files: the group must get write too.
     for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
         TempDir dir;
@@ -549,7 +562,7 @@ TEST(ImageFile, NoMemoryForTheDerivedNameIsReported)
 {
     const std::string tool = tool_without_memory();
     if (tool.empty())
-        GTEST_SKIP() << "the build whose allocation fails is made natively only";
+        SKIP_UNLESS_REQUIRED("the build whose allocation fails is made natively only");
     TempDir dir;
     write_file(dir.path() / "board.bin", full_source());
 
@@ -568,7 +581,7 @@ TEST(ImageFile, NoMemoryForTheDerivedNameIsReported)
 TEST(ImageFile, AFailedCloseIsReported)
 {
     if (tool_runs_on_windows())
-        GTEST_SKIP() << "wine tells a Windows program nothing of a failed close(2)";
+        SKIP_UNLESS_REQUIRED("wine tells a Windows program nothing of a failed close(2)");
     FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());
@@ -608,7 +621,7 @@ const char NO_HELPER[] = "the helper program is the Windows build's";
 TEST(WindowsOutput, TheImageIsNotReadOnly)
 {
     if (helper_command().empty())
-        GTEST_SKIP() << NO_HELPER;
+        SKIP_UNLESS_REQUIRED(NO_HELPER);
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());
     ASSERT_EQ(run_tool(dir.path(), {"src.bin", "out.bin"}).status, 0);
@@ -624,7 +637,7 @@ TEST(WindowsOutput, TheImageIsNotReadOnly)
 TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
 {
     if (helper_command().empty())
-        GTEST_SKIP() << NO_HELPER;
+        SKIP_UNLESS_REQUIRED(NO_HELPER);
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());
     const std::string pipe = "romstretcher-test-" + std::to_string(getpid());
@@ -651,7 +664,7 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
 TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
 {
     if (!tool_runs_on_windows())
-        GTEST_SKIP() << "a name behind \\\\?\\ is a Windows name";
+        SKIP_UNLESS_REQUIRED("a name behind \\\\?\\ is a Windows name");
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());
     std::string output = "\\\\?\\Z:" + (dir.path() / "out.bin").string();
@@ -671,7 +684,7 @@ TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
 TEST(WindowsSource, ADumpHeldOpenByAnotherProgramIsRead)
 {
     if (helper_command().empty())
-        GTEST_SKIP() << NO_HELPER;
+        SKIP_UNLESS_REQUIRED(NO_HELPER);
     for (const char* how : {"reading", "writing"}) {
         SCOPED_TRACE(std::string("held open for ") + how);
         TempDir dir;
@@ -731,7 +744,7 @@ TEST(Concurrent, OneOfEightRunsWritesTheImageAndTheOthersAreRefused)
 TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
 {
     if (tool_runs_on_windows())
-        GTEST_SKIP() << NO_SYMLINKS;
+        SKIP_UNLESS_REQUIRED(NO_SYMLINKS);
     FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     constexpr int WAIT_STEPS = 200;
     constexpr auto WAIT_STEP = std::chrono::milliseconds(50);
@@ -775,9 +788,9 @@ TEST(SystemCalls, OneRunMakesFewerThanTheFigureGiven)
 {
     constexpr long SYSTEM_CALLS_STATED = 200;
     if (tool_has_launcher())
-        GTEST_SKIP() << "the launcher's own system calls would be counted with the tool's";
+        SKIP_UNLESS_REQUIRED("the launcher's own system calls would be counted with the tool's");
     if (tool_is_sanitized())
-        GTEST_SKIP() << "the sanitizers' runtime makes system calls of its own";
+        SKIP_UNLESS_REQUIRED("the sanitizers' runtime makes system calls of its own");
     FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     TempDir dir;
     write_file(dir.path() / "src.bin", full_source());

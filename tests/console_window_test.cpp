@@ -38,7 +38,7 @@ constexpr std::chrono::seconds KEY_WAIT_HOLD{1};
 // terminal of its own; where script is missing they fail or skip.
 #define SKIP_UNLESS_WINDOWS_WITH_SCRIPT(reason)                                                    \
     if (!tool_runs_on_windows())                                                                   \
-        GTEST_SKIP() << (reason);                                                                  \
+        SKIP_UNLESS_REQUIRED((reason));                                                            \
     FIND_PROGRAM_OR_SKIP(script_program, "script", "bsdutils");                                    \
     static_cast<void>(script_program)
 

@@ -185,13 +185,14 @@ std::string missing_program_reason(const std::string& program, const std::string
         GTEST_SKIP() << ::test_support::missing_program_reason(name, package);                     \
     }
 
-// For a test that this machine could run but does not let run, such as
-// root that cannot become nobody or a file system without sparse files:
-// a failure where test programs are required or CI is set, so that the
-// test command never passes with the test left out; a skip elsewhere.
+// For a test that cannot run here: the machine lacks what it needs (root
+// that cannot become nobody, a file system without sparse files), or the
+// build registered it where it cannot apply. Where test programs are
+// required or CI is set that is a failure, so that the test command never
+// passes with a test left out; elsewhere a skip with the reason.
 #define SKIP_UNLESS_REQUIRED(reason)                                                               \
     do {                                                                                           \
         if (::test_support::test_programs_required())                                              \
-            FAIL() << (reason) << ", which the machine must allow where the tests are required";   \
+            FAIL() << (reason) << ": a test that cannot run fails where the tests are required";   \
         GTEST_SKIP() << (reason);                                                                  \
     } while (false)
