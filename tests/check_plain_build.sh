@@ -54,7 +54,7 @@ chmod +x "$work/c++"
 # A plain build takes no flags from the caller; dpkg-buildpackage, which
 # runs these tests for the .deb files, exports GNU ld options in LDFLAGS.
 unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS
-jobs=$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 1)}
 if ! CXX="$work/c++" "$cmake" -S "$source_dir" -B "$work/build" >"$work/log" 2>&1 ||
    ! "$cmake" --build "$work/build" --parallel "$jobs" >>"$work/log" 2>&1; then
   tail -n 30 "$work/log"

@@ -13,8 +13,13 @@ export WINEPREFIX="$2" WINEDEBUG=-all LC_ALL=C.UTF-8
 export XDG_RUNTIME_DIR="$2-runtime"
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 0700 "$XDG_RUNTIME_DIR"
-"$wine" wineboot --init >/dev/null 2>&1
+# What wine says is kept, and shown if it fails.
+log="$2.log"
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
-"$server" -w
+if ! "$wine" wineboot --init >"$log" 2>&1 || ! "$server" -w >>"$log" 2>&1; then
+  cat "$log"
+  echo "wine could not set up its prefix in $WINEPREFIX"
+  exit 1
+fi
 echo "wine prefix ready in $WINEPREFIX"
