@@ -138,13 +138,29 @@ struct Console {
     }
 
     // A program that has ended already reads no key; the write then fails
-    // rather than raise SIGPIPE.
-    void press_key() const
+    // rather than raise SIGPIPE. True when the key was written.
+    bool write_key() const
     {
         const sighandler_t before = signal(SIGPIPE, SIG_IGN);
-        if (write(running.in_fd, "x", 1) != 1)
-            ADD_FAILURE() << "no program left to read the key";
+        const bool written = write(running.in_fd, "x", 1) == 1;
         signal(SIGPIPE, before);
+        return written;
+    }
+
+    // The tool clears its input after it shows the prompt, so that keys
+    // pressed during the run do not count; on a loaded machine a key can
+    // come before that and be cleared too. A person then presses again,
+    // and so does this, until the program ends.
+    void press_key() const
+    {
+        constexpr int PRESSES = 10;
+        constexpr std::chrono::seconds BETWEEN_PRESSES{3};
+        if (!write_key()) {
+            ADD_FAILURE() << "no program left to read the key";
+            return;
+        }
+        for (int press = 1; press < PRESSES && keeps_running_for(BETWEEN_PRESSES); ++press)
+            static_cast<void>(write_key());
     }
 
     // Waits for the end and returns the status of the program in the
