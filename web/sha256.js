@@ -32,40 +32,62 @@ const sha256Hex = (() => {
     return view;
   };
 
-  return (bytes) => {
+  // One 64-byte block of message, at offset block, into hash.
+  const compress = (hash, schedule, message, block) => {
+    for (let t = 0; t < 16; t += 1) schedule[t] = message.getUint32(block + 4 * t);
+    for (let t = 16; t < 64; t += 1) {
+      const w15 = schedule[t - 15];
+      const w2 = schedule[t - 2];
+      const s0 = rotate(w15, 7) ^ rotate(w15, 18) ^ (w15 >>> 3);
+      const s1 = rotate(w2, 17) ^ rotate(w2, 19) ^ (w2 >>> 10);
+      schedule[t] = (schedule[t - 16] + s0 + schedule[t - 7] + s1) >>> 0;
+    }
+    let [a, b, c, d, e, f, g, h] = hash;
+    for (let t = 0; t < 64; t += 1) {
+      const sum1 = rotate(e, 6) ^ rotate(e, 11) ^ rotate(e, 25);
+      const choice = (e & f) ^ (~e & g);
+      const first = (h + sum1 + choice + ROUND_CONSTANTS[t] + schedule[t]) >>> 0;
+      const sum0 = rotate(a, 2) ^ rotate(a, 13) ^ rotate(a, 22);
+      const majority = (a & b) ^ (a & c) ^ (b & c);
+      const second = (sum0 + majority) >>> 0;
+      h = g;
+      g = f;
+      f = e;
+      e = (d + first) >>> 0;
+      d = c;
+      c = b;
+      b = a;
+      a = (first + second) >>> 0;
+    }
+    const words = [a, b, c, d, e, f, g, h];
+    for (let i = 0; i < 8; i += 1) hash[i] = (hash[i] + words[i]) >>> 0;
+  };
+
+  const hex = (hash) => Array.from(hash, (word) => word.toString(16).padStart(8, '0')).join('');
+
+  // Bytes between two turns of the event loop: some milliseconds of work.
+  const STEP_BYTES = 256 * 1024;
+
+  // The digest as hex. With pause (a function that returns a promise), it
+  // gives the event loop a turn after every STEP_BYTES, so that a page
+  // computing the digest of 16 MiB still paints and answers meanwhile, and
+  // returns a promise; without, it returns the digest at once.
+  return (bytes, pause) => {
     const message = padded(bytes);
     const hash = Uint32Array.from(INITIAL_HASH);
     const schedule = new Uint32Array(64);
-    for (let block = 0; block < message.byteLength; block += BLOCK_BYTES) {
-      for (let t = 0; t < 16; t += 1) schedule[t] = message.getUint32(block + 4 * t);
-      for (let t = 16; t < 64; t += 1) {
-        const w15 = schedule[t - 15];
-        const w2 = schedule[t - 2];
-        const s0 = rotate(w15, 7) ^ rotate(w15, 18) ^ (w15 >>> 3);
-        const s1 = rotate(w2, 17) ^ rotate(w2, 19) ^ (w2 >>> 10);
-        schedule[t] = (schedule[t - 16] + s0 + schedule[t - 7] + s1) >>> 0;
-      }
-      let [a, b, c, d, e, f, g, h] = hash;
-      for (let t = 0; t < 64; t += 1) {
-        const sum1 = rotate(e, 6) ^ rotate(e, 11) ^ rotate(e, 25);
-        const choice = (e & f) ^ (~e & g);
-        const first = (h + sum1 + choice + ROUND_CONSTANTS[t] + schedule[t]) >>> 0;
-        const sum0 = rotate(a, 2) ^ rotate(a, 13) ^ rotate(a, 22);
-        const majority = (a & b) ^ (a & c) ^ (b & c);
-        const second = (sum0 + majority) >>> 0;
-        h = g;
-        g = f;
-        f = e;
-        e = (d + first) >>> 0;
-        d = c;
-        c = b;
-        b = a;
-        a = (first + second) >>> 0;
-      }
-      const words = [a, b, c, d, e, f, g, h];
-      for (let i = 0; i < 8; i += 1) hash[i] = (hash[i] + words[i]) >>> 0;
+    if (!pause) {
+      for (let block = 0; block < message.byteLength; block += BLOCK_BYTES) compress(hash, schedule, message, block);
+      return hex(hash);
     }
-    return Array.from(hash, (word) => word.toString(16).padStart(8, '0')).join('');
+    return (async () => {
+      for (let step = 0; step < message.byteLength; step += STEP_BYTES) {
+        const end = Math.min(step + STEP_BYTES, message.byteLength);
+        for (let block = step; block < end; block += BLOCK_BYTES) compress(hash, schedule, message, block);
+        await pause();
+      }
+      return hex(hash);
+    })();
   };
 })();
 if (typeof module !== 'undefined') module.exports = { sha256Hex };

@@ -218,8 +218,12 @@ for (const [title, size, what] of [
     assert.match(await textOf('#note'), what);
     assert.equal(await textOf('#status'), 'big.bin is not the dump of a 4 MiB chip.');
     assert.equal(await shown('#save'), false);
-    assert.equal(await focused(), 'confirm-longer');
+    // A slip of a key where the focus is costs nothing: it is on another
+    // pick, not on the widening.
+    assert.equal(await focused(), 'pick-again');
     assert.equal(await inView('#confirm-longer'), true);
+    assert.equal(await session.evaluate(() => document.getElementById('confirm-longer').getAttribute('aria-describedby')),
+      'status note');
 
     await runFrom(() => session.click('#confirm-longer'));
     assert.match(await textOf('#layout'), /the last 64\u00a0KiB of the first 4\u00a0MiB of big\.bin/);
@@ -244,6 +248,8 @@ test("a short dump: the tool's own message, what it means, and no image", async 
   assert.equal(await announced('#status'), true);
   assert.equal(await shown('#save'), false);
   assert.equal(await shown('#result'), false);
+  // Not the live region itself, which a screen reader would read twice.
+  assert.equal(await focused(), 'pick-again');
 });
 
 test("a name too short to derive from: the tool's message, and the focus on the name field", async () => {
@@ -420,6 +426,22 @@ for (const [width, height] of [[320, 568], [640, 400]]) {
     assert.equal(await focused(), 'output-name');
     assert.equal(await inView('#output-name'), true, 'the name field is out of sight');
     assert.equal(await inView('#note'), true, await placeOf('#note'));
+
+    // A dump read again into the same file after the pick.
+    const file = dumpFile('board.bin', patternedSource(SOURCE_SIZE));
+    await runFrom(() => choose(file));
+    fs.writeFileSync(file, patternedSource(SOURCE_SIZE / 2));
+    await widenAgain();
+    assert.equal(await focused(), 'pick-again');
+    assert.equal(await inView('#pick-again'), true, await placeOf('#pick-again'));
+    assert.equal(await inView('#note'), true, await placeOf('#note'));
+
+    // The 16 MiB question: its reason, and both of its choices.
+    await pick('board_128.bin', patternedSource(4 * SOURCE_SIZE));
+    assert.equal(await focused(), 'pick-again');
+    for (const selector of ['#note', '#pick-again', '#confirm-longer']) {
+      assert.equal(await inView(selector), true, await placeOf(selector));
+    }
   });
 }
 
@@ -433,9 +455,10 @@ test('a dump that changed on disk after the pick is said so, with what to do', a
   await runFrom(() => choose(file));
   fs.writeFileSync(file, dump.subarray(0, SOURCE_SIZE / 2));
   await widenAgain();
-  assert.match(await textOf('#status'), /^board\.bin (could not be read|changed on disk after it was picked)\.$/);
+  assert.match(await textOf('#status'), /^board\.bin (could not be read|changed on disk after it was picked|is no longer where it was picked)\.$/);
   assert.match(await textOf('#note'), /[Pp]ick it again/);
-  assert.equal(await focused(), 'dump');
+  assert.doesNotMatch(await textOf('#note'), /folder/);
+  assert.equal(await focused(), 'pick-again');
   assert.equal(await shown('#save'), false);
 });
 
@@ -445,9 +468,19 @@ test("a read that fails shows the page's words, not the browser's", async () => 
   });
   await pick('board.bin', patternedSource(SOURCE_SIZE));
   assert.equal(await textOf('#status'), 'board.bin could not be read.');
-  assert.match(await textOf('#note'), /A folder is not a dump/);
+  assert.match(await textOf('#note'), /may be open in the programmer's software/);
   assert.doesNotMatch(await textOf('#messages'), /Error|requested/);
-  assert.equal(await focused(), 'dump');
+  assert.equal(await focused(), 'pick-again');
+});
+
+test('a dump gone from where it was picked is said so, in its own words', async () => {
+  await session.evaluate(() => {
+    Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('A requested file could not be found', 'NotFoundError'));
+  });
+  await pick('board.bin', patternedSource(SOURCE_SIZE));
+  assert.equal(await textOf('#status'), 'board.bin is no longer where it was picked.');
+  assert.match(await textOf('#note'), /moved, renamed or deleted/);
+  assert.equal(await focused(), 'pick-again');
 });
 
 test('a folder dropped is refused as no dump, and several files dropped are counted', async () => {
@@ -557,4 +590,209 @@ test('the content security policy holds the page to itself', async () => {
   await session.gatherReports();
   session.requests = session.requests.filter((url) => !url.startsWith(target));
   session.problems = session.problems.filter((problem) => !problem.includes(target));
+});
+
+// --- Reads that failed, before any image -----------------------------------
+
+// A dump like each of these is named for what it most likely is, with what
+// to do, before any image is made; it is widened only when the person says
+// so. Each is made from the patterned dump, so that only its fault shows.
+const patterned = patternedSource(SOURCE_SIZE);
+const repeated = (period) => {
+  const bytes = Buffer.alloc(SOURCE_SIZE);
+  for (let start = 0; start < SOURCE_SIZE; start += period) patterned.copy(bytes, start, 0, period);
+  return bytes;
+};
+const withEmptyTail = Buffer.concat([patterned.subarray(0, 0x3f0000), Buffer.alloc(0x10000, 0xff)]);
+for (const [title, bytes, what] of [
+  ['every byte 0xFF', Buffer.alloc(SOURCE_SIZE, 0xff), /Every byte of board\.bin is 0xFF: the chip did not answer at all.*Check the clip/],
+  ['every byte 0x00', Buffer.alloc(SOURCE_SIZE, 0x00), /Every byte of board\.bin is 0x00: a data line of the chip was held low.*Check the clip/],
+  ['the second 2 MiB the same as the first', repeated(0x200000), /board\.bin repeats itself every 2 MiB: a 2 MiB chip read as a 4 MiB one.*chip's marking and its size/],
+  ['a 1 MiB period', repeated(0x100000), /board\.bin repeats itself every 1 MiB: a 1 MiB chip read as a 4 MiB one/],
+  ['the last 64 KiB all 0xFF', withEmptyTail, /The last 64 KiB of board\.bin \(0x3F0000\u20130x3FFFFF\) are all 0xFF\..*calibration data.*Read the chip again/],
+]) {
+  test(`a dump with ${title} is named as a failed read before any image`, async () => {
+    await pick('board.bin', bytes);
+    assert.equal(await textOf('#status'), 'board.bin looks like a read that failed.');
+    assert.match(await textOf('#note'), what);
+    assert.equal(await shown('#save'), false);
+    assert.equal(await focused(), 'pick-again');
+    assert.equal(await textOf('#confirm-longer'), 'Widen it anyway');
+
+    await runFrom(() => session.click('#confirm-longer'));
+    await expectSameImageAsNative('board.bin', bytes);
+  });
+}
+
+// --- Compares ----------------------------------------------------------------
+
+// Picks a file into one of the compare inputs and waits for its verdict.
+async function compareWith(input, name, bytes) {
+  const verdict = `#${input}-verdict`;
+  await session.evaluate((wanted, picker) => {
+    document.querySelector(wanted).textContent = '';
+    document.getElementById(picker).dispatchEvent(new Event('click'));
+  }, verdict, input);
+  await session.pick(dumpFile(name, bytes), `#${input}`);
+  return waitInPage(session, (wanted) => {
+    const text = document.querySelector(wanted).textContent;
+    return text !== '' && !text.startsWith('Comparing') && text;
+  }, `the verdict of ${input}`, verdict);
+}
+
+// Where the picture marks a difference, as fractions of the bar's width.
+function marksOf(input) {
+  return session.evaluate((wanted) => {
+    const bar = document.querySelector(`#${wanted}-result .bar`);
+    const box = bar.getBoundingClientRect();
+    return Array.from(bar.querySelectorAll('.marks span'), (mark) => {
+      const place = mark.getBoundingClientRect();
+      return [(place.left - box.left) / box.width, (place.right - box.left) / box.width];
+    });
+  }, input);
+}
+
+const flipped = (bytes, offset) => {
+  const copy = Buffer.from(bytes);
+  copy[offset] ^= 0x5a;
+  return copy;
+};
+
+test('a second read the same as the dump is said identical; one that differs says where', async () => {
+  await pick('board.bin', patterned);
+  assert.equal(await compareWith('second-read', 'again.bin', patterned),
+    'again.bin and board.bin are identical: all 4,194,304 bytes are the same. The old chip reads the same twice: widen the dump.');
+  assert.equal(await shown('#second-read-result .bar'), false);
+
+  const verdict = await compareWith('second-read', 'again.bin', flipped(patterned, 0x3f1234));
+  assert.match(verdict, /^again\.bin differs from board\.bin in 1 byte\. The first is at 0x3F1234, in the last 64 KiB, which move to the end \(0x3F0000\u20130x3FFFFF\)\. .*check the clip/);
+  const [[left, right]] = await marksOf('second-read');
+  assert.ok(left <= 0x3f1234 / SOURCE_SIZE && right >= 0x3f1234 / SOURCE_SIZE, `the mark is at ${left}..${right}`);
+  assert.equal(await announced('#second-read-verdict'), true);
+});
+
+// One byte changed in each region of the image: the count, the first
+// offset, its region and its mark; and the image on offer stays the same.
+for (const [region, offset, words] of [
+  ['head', 0x012345, 'the kept head \\(0x000000\u20130x3EFFFF\\)'],
+  ['gap', 0x800000, 'the zero gap \\(0x3F0000\u20130xFEFFFF\\)'],
+  ['tail', 0xffff00, 'the moved last 64 KiB \\(0xFF0000\u20130xFFFFFF\\)'],
+]) {
+  test(`a read-back with one byte changed in the ${region} says where, and the image stays`, async () => {
+    await pick('board.bin', patterned);
+    const native = nativeRun('board.bin', patterned);
+    const verdict = await compareWith('read-back', 'readback.bin', flipped(native.image, offset));
+    assert.match(verdict, new RegExp(`^readback\\.bin differs from board_128\\.bin in 1 byte\\. The first is at 0x${offset.toString(16).toUpperCase().padStart(6, '0')}, in ${words}\\. Program the new chip again`));
+    const marks = await marksOf('read-back');
+    assert.equal(marks.length, 1);
+    const [left, right] = marks[0];
+    const where = offset / (4 * SOURCE_SIZE);
+    assert.ok(left <= where + 0.01 && right >= where - 0.01, `the mark is at ${left}..${right}, the byte at ${where}`);
+    await expectSameImageAsNative('board.bin', patterned);
+  });
+}
+
+test('a read-back picked before the dump is compared once the image is made, and found identical', async () => {
+  const native = nativeRun('board.bin', patterned);
+  assert.equal(await compareWith('read-back', 'readback.bin', native.image),
+    'readback.bin is picked; it is compared with the image once there is one.');
+  await session.evaluate(() => { document.getElementById('read-back-verdict').textContent = ''; });
+  await pick('board.bin', patterned);
+  const verdict = await waitInPage(session, () => {
+    const text = document.getElementById('read-back-verdict').textContent;
+    return text !== '' && !text.startsWith('Comparing') && text;
+  }, 'the verdict of the read-back');
+  assert.equal(verdict, 'readback.bin and board_128.bin are identical: all 16,777,216 bytes are the same. The new chip holds the image.');
+});
+
+test('files of other sizes are named as such, with both sizes', async () => {
+  await pick('board.bin', patterned);
+  assert.match(await compareWith('read-back', 'readback.bin', patterned),
+    /^readback\.bin is 4,194,304 bytes long, and board_128\.bin 16,777,216 bytes: a read of another size, not compared\. .*read not the whole new chip/);
+  assert.match(await compareWith('second-read', 'again.bin', patterned.subarray(0, 0x200000)),
+    /^again\.bin is 2,097,152 bytes long, and board\.bin 4,194,304 bytes: a read of another size, not compared\./);
+});
+
+// --- What the page does around the pick ----------------------------------
+
+// Over plain http the digests are the page's own: the save link is painted
+// before they are computed, and the page answers meanwhile.
+test('without crypto.subtle the save link paints before the checksums, which leave the page responsive', async () => {
+  await session.evaluate(() => {
+    Object.defineProperty(Crypto.prototype, 'subtle', { get: () => undefined, configurable: true });
+    window.watch = { paintedWhileComputing: false, turnsWhileComputing: 0 };
+    const computing = () => !document.getElementById('result').hidden &&
+      document.getElementById('image-sha256').textContent.includes('computing');
+    const frame = () => {
+      if (computing()) window.watch.paintedWhileComputing = true;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    setInterval(() => { if (computing()) window.watch.turnsWhileComputing += 1; }, 0);
+  });
+  await pick('board.bin', patterned);
+  await waitInPage(session, () => !document.getElementById('image-sha256').textContent.includes('computing'), 'the checksums');
+  const watch = await session.evaluate(() => window.watch);
+  assert.equal(watch.paintedWhileComputing, true, 'no frame showed the link before the checksums were done');
+  assert.ok(watch.turnsWhileComputing > 1, `the page answered ${watch.turnsWhileComputing} times while computing`);
+  assert.equal(await textOf('#image-sha256'), sha256(nativeRun('board.bin', patterned).image));
+});
+
+test('a folder dropped withdraws the last image, and the question of a longer file', async () => {
+  // A folder as the browser hands one over: an item whose entry is a
+  // directory.
+  const dropFolder = () => session.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File([], 'dumps'));
+    const own = DataTransferItem.prototype.webkitGetAsEntry;
+    DataTransferItem.prototype.webkitGetAsEntry = () => ({ isDirectory: true });
+    document.body.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: data }));
+    DataTransferItem.prototype.webkitGetAsEntry = own;
+  });
+  await pick('board.bin', patterned);
+  assert.equal(await shown('#save'), true);
+  await dropFolder();
+  assert.equal(await textOf('#status'), 'dumps is a folder, and a folder is not a dump.');
+  assert.equal(await shown('#save'), false);
+  assert.equal(await shown('#result'), false);
+
+  await pick('big.bin', patternedSource(SOURCE_SIZE + 4097));
+  assert.equal(await shown('#confirm-longer'), true);
+  await dropFolder();
+  assert.equal(await shown('#confirm-longer'), false);
+  assert.equal(await focused(), 'pick-again');
+});
+
+// The dialog opened and cancelled: the input shows the dump that the page
+// holds, and Widen widens that one.
+test('a cancelled file dialog leaves the input, the page and the widening in agreement', async () => {
+  await pick('board.bin', patterned);
+  await session.evaluate(() => {
+    const picker = document.getElementById('dump');
+    picker.dispatchEvent(new Event('click'));
+    picker.dispatchEvent(new Event('cancel'));
+  });
+  const input = await session.evaluate(() => Array.from(document.getElementById('dump').files, (file) => file.name));
+  assert.deepEqual(input, ['board.bin']);
+  assert.equal(await textOf('#picked'), 'Picked: board.bin, 4,194,304 bytes.');
+  await widenAgain();
+  await expectSameImageAsNative('board.bin', patterned);
+});
+
+test('on a phone the drop box opens the dialog, the file button is a finger high, and the tail shows', async () => {
+  await session.setViewport(320, 568);
+  await session.goto(PAGE_URL);
+  const opened = await session.evaluate(() => {
+    let clicks = 0;
+    const picker = document.getElementById('dump');
+    picker.click = () => { clicks += 1; };
+    document.getElementById('drop').click();
+    return clicks;
+  });
+  assert.equal(opened, 1, 'a tap on the drop box opens no dialog');
+  const height = await session.evaluate(() => document.getElementById('dump').getBoundingClientRect().height);
+  assert.ok(height >= 44, `the file button is ${height} px high`);
+  await pick('board.bin', patterned);
+  const tail = await session.evaluate(() => document.querySelector('#layout .tail').getBoundingClientRect().width);
+  assert.ok(tail >= 4, `the picture's tail is ${tail} px wide`);
 });

@@ -31,3 +31,15 @@ test('as node computes it, for every length around a block and for 4 MiB', () =>
     assert.equal(sha256Hex(bytes), crypto.createHash('sha256').update(bytes).digest('hex'), `${length} bytes`);
   }
 });
+
+// In steps, as the page computes it, the same digest, with the event loop
+// given a turn between steps: a timer set before it fires before the end.
+test('in steps, the same digest, and the event loop turns meanwhile', async () => {
+  const bytes = patternedSource(0x400000);
+  let turns = 0;
+  const timer = setInterval(() => { turns += 1; }, 0);
+  const digest = await sha256Hex(bytes, () => new Promise((resolve) => setTimeout(resolve, 0)));
+  clearInterval(timer);
+  assert.equal(digest, crypto.createHash('sha256').update(bytes).digest('hex'));
+  assert.ok(turns > 0, 'no turn of the event loop while the digest was computed');
+});

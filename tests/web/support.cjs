@@ -120,8 +120,9 @@ class PuppeteerSession {
 
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
 
-  async pick(file) {
-    const input = await this.page.$('#dump');
+  // Picks the file through the file input that the selector names.
+  async pick(file, selector = '#dump') {
+    const input = await this.page.$(selector);
     await input.uploadFile(file);
   }
 
@@ -256,9 +257,9 @@ class WebDriverSession {
     return outcome.value;
   }
 
-  async pick(file) {
+  async pick(file, selector = '#dump') {
     const { By } = require('selenium-webdriver');
-    await this.driver.findElement(By.css('#dump')).sendKeys(file);
+    await this.driver.findElement(By.css(selector)).sendKeys(file);
   }
 
   async click(selector) {
@@ -336,11 +337,18 @@ function freePort() {
   });
 }
 
+// One MiniBrowser window that has opened some forty pages, each of which
+// instantiates the tool's WebAssembly, stops making the module of the
+// next: a run then never ends. A fresh browser after this many pages.
+const PAGES_PER_WEBKIT_BROWSER = 16;
+
 class WebDriverEngine {
-  constructor(driverProcess, driver, home) {
+  constructor(driverProcess, builder, driver, home) {
     this.driverProcess = driverProcess;
+    this.builder = builder;
     this.driver = driver;
     this.home = home;
+    this.pages = 0;
   }
 
   // MiniBrowser saves a download into the XDG download folder, which a
@@ -372,7 +380,7 @@ class WebDriverEngine {
     for (;;) {
       try {
         const driver = await builder.build();
-        return new WebDriverEngine(driverProcess, driver, home);
+        return new WebDriverEngine(driverProcess, builder, driver, home);
       } catch (error) {
         if (Date.now() > deadline || driverProcess.exitCode !== null) {
           driverProcess.kill();
@@ -384,6 +392,12 @@ class WebDriverEngine {
   }
 
   async newSession() {
+    this.pages += 1;
+    if (this.pages > PAGES_PER_WEBKIT_BROWSER) {
+      await this.driver.quit();
+      this.driver = await this.builder.build();
+      this.pages = 1;
+    }
     return new WebDriverSession(this.driver);
   }
 
