@@ -39,8 +39,8 @@
   const SMALLER_CHIP_SIZES = [1024 * 1024, 2 * 1024 * 1024];
   // How many stretches of a compared file the picture tells apart.
   const MARK_SLOTS = 512;
-  // Bytes compared between two turns of the event loop.
-  const COMPARE_STEP = 1024 * 1024;
+  // A compared file is read in pieces of this size, all at once.
+  const COMPARE_PIECE = 2 * 1024 * 1024;
   // Browsers change these in a download's name (the file systems of
   // Windows and macOS hold none of them), and take off a leading dot.
   const LETTERS_BROWSERS_REPLACE = /[\\:*?"<>|\u0000-\u001f\u007f]/u;
@@ -163,8 +163,15 @@
   };
 
   // A turn of the event loop, so that what was changed paints and the page
-  // answers the person before long work goes on.
-  const pause = () => new Promise((resolve) => { setTimeout(resolve, 0); });
+  // answers the person before long work goes on. A message, not a timer:
+  // browsers hold nested timers back by 4 ms each.
+  const turns = new MessageChannel();
+  const waitingForTurn = [];
+  turns.port1.onmessage = () => waitingForTurn.shift()();
+  const pause = () => new Promise((resolve) => {
+    waitingForTurn.push(resolve);
+    turns.port2.postMessage(null);
+  });
   // The next frame's paint, then a turn: work started after it runs with
   // what was shown before it already on the screen. A hidden page paints
   // no frames and waits for none.
@@ -496,34 +503,55 @@
 
   // --- Compares ---------------------------------------------------------
 
-  // Where two files of one size differ: how many bytes, the first offset,
-  // and which of MARK_SLOTS equal stretches hold a difference. Compared a
-  // word at a time, and a megabyte between turns of the event loop.
-  const differences = async (a, b) => {
-    const length = a.length;
+  // Where a file differs from bytes of its size: how many bytes, the
+  // first offset, and which of MARK_SLOTS equal stretches hold a
+  // difference. The file is read in pieces at once, and each piece is
+  // compared, a word at a time, as soon as it is there: the compare then
+  // takes little longer than the read.
+  const differences = async (reference, file) => {
+    const length = reference.length;
     const marks = new Uint8Array(MARK_SLOTS);
     let count = 0;
-    let first = -1;
+    let first = Infinity;
     const record = (offset) => {
       count += 1;
-      if (first < 0) first = offset;
+      first = Math.min(first, offset);
       marks[Math.min(MARK_SLOTS - 1, Math.floor((offset / length) * MARK_SLOTS))] = 1;
     };
-    const aligned = a.byteOffset % 4 === 0 && b.byteOffset % 4 === 0;
-    const wordBytes = aligned ? length - (length % 4) : 0;
-    const aWords = new Uint32Array(a.buffer, a.byteOffset, wordBytes >>> 2);
-    const bWords = new Uint32Array(b.buffer, b.byteOffset, wordBytes >>> 2);
-    for (let step = 0; step < length; step += COMPARE_STEP) {
-      const end = Math.min(step + COMPARE_STEP, length);
-      const wordEnd = Math.min(end, wordBytes);
-      for (let i = step >>> 2; i < wordEnd >>> 2; i += 1) {
-        if (aWords[i] !== bWords[i]) {
-          for (let j = 4 * i; j < 4 * i + 4; j += 1) if (a[j] !== b[j]) record(j);
+    const comparePiece = (start, piece) => {
+      const a = reference.subarray(start, start + piece.length);
+      const aligned = a.byteOffset % 4 === 0;
+      const wordBytes = aligned ? piece.length - (piece.length % 4) : 0;
+      const aWords = new Uint32Array(a.buffer, a.byteOffset, wordBytes >>> 2);
+      const bWords = new Uint32Array(piece.buffer, piece.byteOffset, wordBytes >>> 2);
+      // Eight words at a time, with one branch for all eight: most of a
+      // read-back is the same as the image.
+      const words = aWords.length;
+      const wholeEights = words - (words % 8);
+      const look = (from, to) => {
+        for (let i = from; i < to; i += 1) {
+          if (aWords[i] !== bWords[i]) {
+            for (let j = 4 * i; j < 4 * i + 4; j += 1) if (a[j] !== piece[j]) record(start + j);
+          }
         }
+      };
+      for (let i = 0; i < wholeEights; i += 8) {
+        if ((aWords[i] ^ bWords[i]) | (aWords[i + 1] ^ bWords[i + 1]) | (aWords[i + 2] ^ bWords[i + 2]) |
+          (aWords[i + 3] ^ bWords[i + 3]) | (aWords[i + 4] ^ bWords[i + 4]) | (aWords[i + 5] ^ bWords[i + 5]) |
+          (aWords[i + 6] ^ bWords[i + 6]) | (aWords[i + 7] ^ bWords[i + 7])) look(i, i + 8);
       }
-      for (let j = Math.max(step, wordEnd); j < end; j += 1) if (a[j] !== b[j]) record(j);
-      if (end < length) await pause();
+      look(wholeEights, words);
+      for (let j = wordBytes; j < piece.length; j += 1) if (a[j] !== piece[j]) record(start + j);
+    };
+    const pieces = [];
+    for (let start = 0; start < length; start += COMPARE_PIECE) {
+      const end = Math.min(start + COMPARE_PIECE, length);
+      pieces.push(file.slice(start, end).arrayBuffer().then((buffer) => {
+        if (buffer.byteLength !== end - start) throw new Error('the file changed while it was read');
+        comparePiece(start, new Uint8Array(buffer));
+      }));
     }
+    await Promise.all(pieces);
     return { count, first, marks };
   };
 
@@ -581,19 +609,17 @@
       say(`Comparing ${named(file.name)} with ${named(reference.name)}\u2026`, false);
       result.setAttribute('aria-busy', 'true');
       try {
-        let bytes;
+        let found;
         try {
-          bytes = new Uint8Array(await file.arrayBuffer());
+          found = await differences(reference.bytes, file);
         } catch {
           if (turn === latest) say(`${named(file.name)} could not be read: pick it again.`, true);
           return;
         }
         if (turn !== latest) return;
-        const found = await differences(reference.bytes, bytes);
-        if (turn !== latest) return;
         if (found.count === 0) {
           say(`${named(file.name)} and ${named(reference.name)} are identical: all ` +
-            `${bytesOf(bytes.length)} are the same. ${options.identical}`, false);
+            `${bytesOf(file.size)} are the same. ${options.identical}`, false);
           return;
         }
         const region = options.regions.find((part) => found.first < part.end).name;
