@@ -10,8 +10,9 @@ const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../te
 const [pagePath, folder] = process.argv.slice(2);
 // Each view: a window size, and what the page shows in it: the image of a
 // 4 MiB dump, the question before a 16 MiB file (an image widened already)
-// is widened, or the refusal of an image name with a slash; in dark mode
-// or forced colours where the engine's protocol can ask for them.
+// is widened, the refusal of an image name with a slash, or a read-back
+// of the new chip that differs from the image, scrolled to its verdict; in
+// dark mode or forced colours where the engine's protocol can ask for them.
 const VIEWS = [
   { name: 'desktop', width: 1280, height: 800 },
   { name: 'phone', width: 390, height: 844 },
@@ -19,13 +20,32 @@ const VIEWS = [
   { name: 'forced-colours', width: 1280, height: 800, forced: true },
   { name: 'sixteen-mib', width: 1280, height: 800, sixteen: true },
   { name: 'refused-small', width: 320, height: 568, refused: true },
+  { name: 'read-back-differs', width: 1280, height: 800, readBack: true },
+  { name: 'read-back-differs-phone', width: 320, height: 568, readBack: true },
+  { name: 'read-back-differs-dark', width: 1280, height: 800, readBack: true, dark: true },
+  { name: 'read-back-differs-phone-dark', width: 320, height: 568, readBack: true, dark: true },
+  { name: 'read-back-differs-forced-colours', width: 1280, height: 800, readBack: true, forced: true },
+  { name: 'read-back-differs-phone-forced-colours', width: 320, height: 568, readBack: true, forced: true },
 ];
+
+// The image of the patterned dump, as the layout makes it, with bytes
+// changed in the gap and in the tail: what a badly programmed chip reads.
+function differingReadBack(dumpFile, file) {
+  const dump = fs.readFileSync(dumpFile);
+  const image = Buffer.alloc(16 * 1024 * 1024);
+  dump.copy(image, 0, 0, 0x3f0000);
+  dump.copy(image, image.length - 0x10000, 0x3f0000, 0x400000);
+  for (const offset of [0x800000, 0x800001, 0xc12345, 0xff8000]) image[offset] ^= 0xff;
+  fs.writeFileSync(file, image);
+}
 
 (async () => {
   fs.mkdirSync(folder, { recursive: true });
   const { scratch, downloads, dumpFile } = scratchWithDump('romstretcher-shots-');
   const widened = path.join(scratch, 'board_128.bin');
   fs.writeFileSync(widened, Buffer.alloc(16 * 1024 * 1024));
+  const readBack = path.join(scratch, 'readback.bin');
+  differingReadBack(dumpFile, readBack);
   const engine = await launchEngine(downloads);
   try {
     for (const view of VIEWS) {
@@ -46,6 +66,12 @@ const VIEWS = [
       await session.pick(view.sixteen ? widened : dumpFile);
       await waitInPage(session, () => document.getElementById('messages').getAttribute('aria-busy') === 'false',
         'the end of the run');
+      if (view.readBack) {
+        await session.pick(readBack, '#read-back');
+        await waitInPage(session, () => document.getElementById('read-back-verdict').textContent.includes('differs'),
+          'the verdict of the read-back');
+        await session.evaluate(() => document.getElementById('read-back-result').scrollIntoView({ block: 'center' }));
+      }
       const file = path.join(folder, `${engineName()}-${view.name}.png`);
       await session.screenshot(file);
       console.log(file);
