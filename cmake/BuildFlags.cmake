@@ -29,16 +29,19 @@ endif()
 # with ROMSTRETCHER_LINK. _FORTIFY_SOURCE works only when optimising, and
 # the sanitizers replace the checked functions it calls, so sanitized and
 # Debug builds go without it.
-# WebAssembly has no stack pages to probe and no ELF to link, so the
-# Emscripten build goes without stack clash protection and the ELF linker
-# options.
+# Each target gets only what it can take. WebAssembly keeps its return
+# addresses on a stack that no code can address, so an overrun array cannot
+# redirect a return; Emscripten's C library has neither the stack
+# protector's guard (code with a stack array would not link) nor checked
+# functions for _FORTIFY_SOURCE, and there are no stack pages to probe and
+# no ELF to link: the Emscripten build goes without all of them.
 add_library(project_hardening INTERFACE)
 if(NOT WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  target_compile_options(project_hardening INTERFACE
-    -fPIE -fstack-protector-strong
-    $<$<AND:$<NOT:$<BOOL:${ROMSTRETCHER_SANITIZE}>>,$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>)
+  target_compile_options(project_hardening INTERFACE -fPIE)
   if(NOT EMSCRIPTEN)
-    target_compile_options(project_hardening INTERFACE -fstack-clash-protection)
+    target_compile_options(project_hardening INTERFACE -fstack-protector-strong
+      $<$<AND:$<NOT:$<BOOL:${ROMSTRETCHER_SANITIZE}>>,$<NOT:$<CONFIG:Debug>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>
+      -fstack-clash-protection)
     # ELF linkers take these; Apple's takes no -z option at all, so each is
     # added only where the linker accepts it.
     include(CheckLinkerFlag)
