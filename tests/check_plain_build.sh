@@ -2,7 +2,8 @@
 # Builds the tree as the README's plain build does, with a compiler whose
 # linker refuses every option of GNU ld's own (as Apple's does), and widens a
 # dump with the result. Every such option must then be one that the build
-# checked before using it.
+# checked before using it, and with -static-pie refused, as a C library
+# without its start file refuses it, the tool must still be static.
 # usage: check_plain_build.sh SOURCE_DIR CXX_COMPILER CMAKE
 set -eu
 source_dir=$1
@@ -67,6 +68,14 @@ if [ ! -s "$refused" ]; then
   exit 1
 fi
 echo "options refused and done without: $(sort -u "$refused" | tr '\n' ' ')"
+# Refused -static-pie, as a C library without rcrt1.o refuses it (32-bit
+# ARM), the build falls back to a plain static link, not to a dynamic one.
+if readelf -lW "$work/build/cli/romstretcher" | grep -q '^ *INTERP ' ||
+  readelf -dW "$work/build/cli/romstretcher" | grep -q '(NEEDED)'; then
+  echo "without static-pie the plain build's tool is dynamic, not static"
+  exit 1
+fi
+echo "without static-pie the plain build's tool is static"
 
 # The shell form of the patterned dump (HACKING.md, "The patterned dump"):
 # each 512-byte block its number in 511 digits and a line break.
