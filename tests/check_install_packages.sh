@@ -24,7 +24,7 @@ fail() {
 # $scratch/not-installed as known but not installed, and no others.
 bin=$scratch/bin
 mkdir -p "$bin"
-for program in bash env grep cat sed; do
+for program in bash env grep cat sed fold; do
   ln -s "$(command -v "$program")" "$bin/$program"
 done
 cat >"$bin/dpkg-query" <<'EOF'
@@ -126,15 +126,23 @@ apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends flashrom"
 [ "$(cat "$scratch/calls")" = "$expected" ] ||
   fail "through sudo, with flashrom unknown, the calls are: $(cat "$scratch/calls")"
 
-# A user without sudo: nothing is run, and the advice updates the lists
-# before it installs.
+# A user without sudo: nothing is run, and the advice is one command for
+# root that updates the lists first, installs every missing package without
+# its recommendations, as the sudo path does, and can be read: no line of
+# it is longer than a terminal's 100 columns.
 : >"$scratch/installed"
-if run_script build 1000 no-sudo; then
+if run_script test 1000 no-sudo; then
   fail "without sudo and with packages missing the script ends with status 0"
 fi
 [ ! -s "$scratch/calls" ] || fail "without sudo the script calls: $(cat "$scratch/calls")"
-grep -qF "apt-get update && apt-get install" "$scratch/output" ||
-  fail "the advice without sudo does not update the package lists first: $(cat "$scratch/output")"
+grep -qF "apt-get update && apt-get install -y --no-install-recommends" "$scratch/output" ||
+  fail "the advice without sudo is not the sudo path's command: $(cat "$scratch/output")"
+advised=$(sed -n '/apt-get update/,/^$/p' "$scratch/output" | tr -d '\\' | tr ' ' '\n' | grep -v '^$')
+for package in $test_list; do
+  printf '%s\n' "$advised" | grep -qxF -- "$package" || fail "the advice without sudo leaves out $package"
+done
+long=$(awk 'length > 100' "$scratch/output")
+[ -z "$long" ] || fail "the advice without sudo has lines longer than 100 columns: $long"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
