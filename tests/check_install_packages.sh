@@ -99,6 +99,17 @@ for package in $needed; do
   printf '%s\n' "$test_list" | grep -qxF -- "$package" || fail "test lacks $package, which a test needs"
 done
 
+# The source package's build runs the native tests (dh_auto_test): its
+# Build-Depends hold the package of every program that those tests look up,
+# and groff's for the manual check, for a clean build root to run them all.
+native_needed=$(sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p' \
+  "$top/tests/cli_test.cpp" "$top/tests/flash_programmer_test.cpp" | sort -u)
+build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$top/debian/control")
+for package in $native_needed groff-base libgtest-dev; do
+  printf '%s\n' "$build_depends" | grep -qE "[ ,]$package( |,|\$)" ||
+    fail "debian/control's Build-Depends lacks $package, which the build's tests need"
+done
+
 # Everything installed: nothing is run, nothing is asked.
 printf '%s\n' "$test_list" >"$scratch/installed"
 : >"$scratch/not-installed"
