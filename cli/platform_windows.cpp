@@ -135,9 +135,10 @@ std::FILE* open_source(const native_char* name)
 
 // The MinGW C runtime ignores the "x" mode letter and would empty an
 // existing file, so the exclusive creation is asked of _wopen itself. NUL,
-// CON, COM1 and the like, also with an extension (nul.bin), open as devices
-// whatever exists: such an output is refused as taken, from its handle's
-// type and before a byte is written, as POSIX refuses /dev/null. So is a
+// CON, COM1 and the like open as devices whatever exists, and so, before
+// Windows 11, do most of them with an extension (nul.bin): such an output is
+// refused as taken, from its handle's type and before a byte is written, as
+// POSIX refuses /dev/null. So is a
 // stream of a file, before anything is created.
 std::FILE* create_output(const native_char* name)
 {
