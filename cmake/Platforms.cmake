@@ -2,6 +2,8 @@
 include_guard(GLOBAL)
 
 set(ROMSTRETCHER_PLATFORM_TABLE ${CMAKE_CURRENT_LIST_DIR}/platforms.txt)
+# What a build read of the table is read anew when the table changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ROMSTRETCHER_PLATFORM_TABLE})
 set(ROMSTRETCHER_PLATFORM_COLUMNS NAME TRIPLE TOOLCHAIN DEB TARBALL CPUS LAUNCHER LINK)
 
 # Sets PLATFORM_<COLUMN> for each column of the row whose COLUMN is VALUE:
