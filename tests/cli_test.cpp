@@ -389,20 +389,21 @@ const std::vector<RunCase> RUN_CASES = {
         .with_existing({{"extra.bin"}})
         .with_source("src.bin")
         .succeeds_writing("out.bin"),
-    run("MissingSource", {"missing.bin"}).fails_with("Cannot open source file missing.bin.\n"),
-    run("MissingSourceWithAShortName", {"ab"}).fails_with("Cannot open source file ab.\n"),
+    run("MissingSource", {"missing.bin"})
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "missing.bin")),
+    run("MissingSourceWithAShortName", {"ab"}).fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "ab")),
     // An empty argument is a name that no file has, not a missing one.
-    run("EmptySourceName", {""}).fails_with("Cannot open source file .\n"),
+    run("EmptySourceName", {""}).fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "")),
     run("MissingSourceReportedBeforeExistingOutput", {"missing.bin", "out.bin"})
         .with_existing({{"out.bin"}})
-        .fails_with("Cannot open source file missing.bin.\n"),
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "missing.bin")),
     run("MissingSourceNamePrintedAsTyped", {"\u0434\u0430\u043c\u043f.bin"})
-        .fails_with("Cannot open source file \u0434\u0430\u043c\u043f.bin.\n"),
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "\u0434\u0430\u043c\u043f.bin")),
     run("NamePrintedLiterally", {"%s%n%x.bin", "out.bin"})
-        .fails_with("Cannot open source file %s%n%x.bin.\n"),
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "%s%n%x.bin")),
     run("SourceWithoutReadPermission", {"src.bin", "out.bin"})
         .with_existing({{"src.bin", Kind::File, "old contents", 0222}})
-        .fails_with("Cannot open source file src.bin.\n")
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "src.bin"))
         .as_unprivileged_user(),
     // As a dump is often reached: latest.bin pointing at the newest read.
     run("SourceReachedThroughASymlink", {"latest.bin", "out.bin"})
@@ -453,7 +454,7 @@ const std::vector<RunCase> RUN_CASES = {
         .only_on_windows(WINDOWS_NAMES),
     run("OutputNameWindowsCannotHold", {"src.bin", "a<b.bin"})
         .with_source("src.bin")
-        .fails_with("Cannot open desternation file a<b.bin.\n")
+        .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "a<b.bin"))
         .only_on_windows(WINDOWS_NAMES),
     run("OutputIsADirectory", {"src.bin", "out"})
         .with_existing({{"out", Kind::Directory}})
@@ -476,18 +477,18 @@ const std::vector<RunCase> RUN_CASES = {
         .as_unprivileged_user(),
     run("OutputDirectoryMissing", {"src.bin", "nodir/out.bin"})
         .with_source("src.bin")
-        .fails_with("Cannot open desternation file nodir/out.bin.\n"),
+        .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "nodir/out.bin")),
     run("OutputDirectoryNotWritable", {"src.bin", "ro/out.bin"})
         .with_existing({{"ro", Kind::Directory, "", 0555}})
         .with_source("src.bin")
-        .fails_with("Cannot open desternation file ro/out.bin.\n")
+        .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "ro/out.bin"))
         .as_unprivileged_user(),
     run("SourceNameTooShortToDerive", {"ab"})
         .with_source("ab")
-        .fails_with("Source file name ab is too short; give an output file name.\n"),
+        .fails_with(named(NAME_TOO_SHORT_MESSAGE, "ab")),
     run("SourceNameOfThreeCharacters", {"abc"})
         .with_source("abc")
-        .fails_with("Source file name abc is too short; give an output file name.\n"),
+        .fails_with(named(NAME_TOO_SHORT_MESSAGE, "abc")),
     run("ShortSourceNameWithOutputName", {"ab", "out.bin"})
         .with_source("ab")
         .succeeds_writing("out.bin"),

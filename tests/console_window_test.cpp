@@ -296,12 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, OwnWindow,
     testing::Values(
         WindowCase{"Success", {"src.bin", "out.bin"}, SOURCE_SIZE, nullptr,
-                   "Wrote the 16 MiB image to %s.\n", 0, true},
+                   named(IMAGE_WRITTEN_MESSAGE, "%s"), 0, true},
         WindowCase{"SuccessUnderAFullNamePastMaxPath", {"src.bin", LONG_OUTPUT_NAME}, SOURCE_SIZE,
-                   nullptr, "Wrote the 16 MiB image to %s.\n", 0, true, LONG_OUTPUT_NAME},
+                   nullptr, named(IMAGE_WRITTEN_MESSAGE, "%s"), 0, true, LONG_OUTPUT_NAME},
         WindowCase{"NoArguments", {}, 0, nullptr, std::string(USAGE_MESSAGE) + HOW_TO_START_MESSAGE, 1, false},
         WindowCase{"NameOutsideTheCodePage", {"\u043d\u0435\u0442.bin"}, 0, nullptr,
-                   "Cannot open source file \u043d\u0435\u0442.bin.\n", 1, false},
+                   named(CANNOT_OPEN_SOURCE_MESSAGE, "\u043d\u0435\u0442.bin"), 1, false},
         WindowCase{"OutputExists", {"src.bin", "out.bin"}, SOURCE_SIZE, "out.bin",
                    "Desternation file already exist.\n", 1, false},
         WindowCase{"ShortSourceInsideTheRun", {"src.bin", "out.bin"}, 100, nullptr,
@@ -510,7 +510,7 @@ TEST(SharedConsole, OutputToAFileKeepsANameOutsideAscii)
     EXPECT_EQ(status, 1);
     EXPECT_EQ(console.screen(), "");
     EXPECT_EQ(read_file(dir.path() / "log.txt"),
-              as_printed("Cannot open source file \u043d\u0435\u0442.bin.\n"));
+              as_printed(named(CANNOT_OPEN_SOURCE_MESSAGE, "\u043d\u0435\u0442.bin")));
 }
 
 // The console belongs to the shell that started the tool: a code page that
@@ -527,7 +527,7 @@ TEST(SharedConsole, TheCodePageIsLeftAsItWas)
     const int status = console.finish();
 
     EXPECT_EQ(status, 1) << "2 means the helper found the code page changed";
-    EXPECT_EQ(console.screen(), "Cannot open source file \u043d\u0435\u0442.bin.\n");
+    EXPECT_EQ(console.screen(), named(CANNOT_OPEN_SOURCE_MESSAGE, "\u043d\u0435\u0442.bin"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

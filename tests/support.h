@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+
+#include "messages.h"
 #include <vector>
 
 namespace test_support {
@@ -155,6 +157,14 @@ bool tool_is_sanitized();
 // The native tool built with its own allocation failing; empty where the
 // tool under test is cross-built.
 std::string tool_without_memory();
+
+// A message of the table that names a file, with `name` in it, as the
+// tool prints it: the rows take the texts from the table, whose spelling
+// messages_test.cpp pins.
+inline std::string named(const NamingMessage& message, const std::string& name)
+{
+    return message.before + name + message.after;
+}
 
 // `text` as the tool under test prints it: standard output is a text stream,
 // so on Windows each line ends in CR LF.
