@@ -148,7 +148,7 @@ fi
 [ ! -s "$scratch/calls" ] || fail "without sudo the script calls: $(cat "$scratch/calls")"
 grep -qF "apt-get update && apt-get install -y --no-install-recommends" "$scratch/output" ||
   fail "the advice without sudo is not the sudo path's command: $(cat "$scratch/output")"
-advised=$(sed -n '/apt-get update/,/^$/p' "$scratch/output" | tr -d '\\' | tr ' ' '\n' | grep -v '^$')
+advised=$(sed -n '/apt-get update/,/^$/p' "$scratch/output" | tr -d '\134' | tr ' ' '\n' | grep -v '^$')
 for package in $test_list; do
   printf '%s\n' "$advised" | grep -qxF -- "$package" || fail "the advice without sudo leaves out $package"
 done
