@@ -49,37 +49,52 @@ function differingReadBack(dumpFile, file) {
   const engine = await launchEngine(downloads);
   try {
     for (const view of VIEWS) {
-      const session = await engine.newSession();
-      if (view.dark) {
-        try {
-          await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-        } catch {
-          continue;
-        }
+      // Chromium's driver emulates a dark page and forced colours; the
+      // others are started with them, each for its view.
+      const own = (view.dark || view.forced) && engineName() !== 'chromium' ?
+        await launchEngine(downloads, { dark: view.dark, forced: view.forced }) : null;
+      try {
+        await takeView(own || engine, view);
+      } finally {
+        await own?.close();
       }
-      if (view.forced && !(await session.emulateForcedColors())) continue;
-      await session.setViewport(view.width, view.height);
-      await session.goto(pathToFileURL(path.resolve(pagePath)).href);
-      if (view.refused) {
-        await session.fill('#output-name', 'out/board.bin');
-      }
-      await session.pick(view.sixteen ? widened : dumpFile);
-      await waitInPage(session, () => document.getElementById('messages').getAttribute('aria-busy') === 'false',
-        'the end of the run');
-      if (view.readBack) {
-        await session.pick(readBack, '#read-back');
-        await waitInPage(session, () => document.getElementById('read-back-verdict').textContent.includes('differs'),
-          'the verdict of the read-back');
-        await session.evaluate(() => document.getElementById('read-back-result').scrollIntoView({ block: 'center' }));
-      }
-      const file = path.join(folder, `${engineName()}-${view.name}.png`);
-      await session.screenshot(file);
-      console.log(file);
-      await session.close();
     }
   } finally {
     await engine.close();
     fs.rmSync(scratch, { recursive: true, force: true });
+  }
+
+  async function takeView(viewEngine, view) {
+    const session = await viewEngine.newSession();
+    if (view.dark && engineName() === 'chromium') {
+      await session.page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    }
+    if (view.forced && engineName() === 'chromium') await session.emulateForcedColors();
+    await session.setViewport(view.width, view.height);
+    await session.goto(pathToFileURL(path.resolve(pagePath)).href);
+    const [dark, forced] = await session.evaluate(() => [matchMedia('(prefers-color-scheme: dark)').matches,
+      matchMedia('(forced-colors: active)').matches]);
+    if ((view.dark && !dark) || (view.forced && !forced)) {
+      console.log(`${engineName()}-${view.name}: this engine shows no ${view.dark ? 'dark page' : 'forced colours'} here`);
+      await session.close();
+      return;
+    }
+    if (view.refused) {
+      await session.fill('#output-name', 'out/board.bin');
+    }
+    await session.pick(view.sixteen ? widened : dumpFile);
+    await waitInPage(session, () => document.getElementById('messages').getAttribute('aria-busy') === 'false',
+      'the end of the run');
+    if (view.readBack) {
+      await session.pick(readBack, '#read-back');
+      await waitInPage(session, () => document.getElementById('read-back-verdict').textContent.includes('differs'),
+        'the verdict of the read-back');
+      await session.evaluate(() => document.getElementById('read-back-result').scrollIntoView({ block: 'center' }));
+    }
+    const file = path.join(folder, `${engineName()}-${view.name}.png`);
+    await session.screenshot(file);
+    console.log(file);
+    await session.close();
   }
 })().catch((error) => {
   console.error(error);

@@ -100,6 +100,16 @@ function firefoxPrefs(downloads) {
   };
 }
 
+// Firefox's own settings for a dark page or forced colours, which its
+// driver cannot emulate: the page's colour scheme (0 is dark), and the
+// system's colours over the page's ("override colours: always").
+function firefoxLook(look = {}) {
+  return {
+    ...(look.dark ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}),
+    ...(look.forced ? { 'browser.display.document_color_use': 2 } : {}),
+  };
+}
+
 // One page of a puppeteer browser, Chromium or Firefox.
 class PuppeteerSession {
   constructor(page) {
@@ -162,7 +172,7 @@ class PuppeteerEngine {
     this.downloads = downloads;
   }
 
-  static async launch(name, downloads) {
+  static async launch(name, downloads, look) {
     const puppeteer = require('puppeteer-core');
     // A desktop session runs the browser in a UTF-8 locale; in the C locale
     // chromium saves a download whose name is outside ASCII as "download".
@@ -179,7 +189,7 @@ class PuppeteerEngine {
         browser: 'firefox',
         executablePath: program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox'),
         headless: true,
-        extraPrefsFirefox: firefoxPrefs(downloads),
+        extraPrefsFirefox: { ...firefoxPrefs(downloads), ...firefoxLook(look) },
         env,
       });
     return new PuppeteerEngine(browser, downloads);
@@ -353,7 +363,7 @@ class WebDriverEngine {
 
   // MiniBrowser saves a download into the XDG download folder, which a
   // home of its own points at the downloads folder.
-  static async launch(downloads) {
+  static async launch(downloads, look = {}) {
     const { Builder } = require('selenium-webdriver');
     const home = fs.mkdtempSync(path.join(path.dirname(downloads), 'webkit-home-'));
     fs.mkdirSync(path.join(home, '.config'));
@@ -362,7 +372,9 @@ class WebDriverEngine {
     const driverProcess = spawn(
       program('WEBKIT_DRIVER', ['WebKitWebDriver'], 'WebKitWebDriver (Debian package webkit2gtk-driver)'),
       [`--port=${port}`, '--host=127.0.0.1'],
-      { env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), LC_ALL: 'C.UTF-8' },
+      // A dark GTK theme makes WebKitGTK's pages prefer a dark scheme.
+      { env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), LC_ALL: 'C.UTF-8',
+        ...(look.dark ? { GTK_THEME: 'Adwaita:dark' } : {}) },
         stdio: 'ignore' });
     const server = `http://127.0.0.1:${port}`;
     const builder = new Builder().usingServer(server).withCapabilities({
@@ -413,9 +425,11 @@ class WebDriverEngine {
 
 // Starts the engine that ROMSTRETCHER_ENGINE names, saving downloads into
 // the folder given.
-async function launchEngine(downloads) {
+// look asks for a dark page or forced colours from the start, for an engine
+// whose driver cannot emulate them.
+async function launchEngine(downloads, look = {}) {
   const name = engineName();
-  return name === 'webkit' ? WebDriverEngine.launch(downloads) : PuppeteerEngine.launch(name, downloads);
+  return name === 'webkit' ? WebDriverEngine.launch(downloads, look) : PuppeteerEngine.launch(name, downloads, look);
 }
 
 // A fresh scratch folder holding an empty downloads folder and board.bin, a
