@@ -27,7 +27,8 @@ constexpr std::size_t HEAD_SIZE = HEAD.size;
 constexpr std::size_t GAP_SIZE = GAP.size;
 constexpr std::size_t BLOCK = 512;
 
-const std::string& full_source()
+// The patterned 4 MiB dump of HACKING.md, made once.
+const std::string& patterned_dump()
 {
     static const std::string source = patterned_source(SOURCE_SIZE);
     return source;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Layout, BoundaryBytes)
 {
     TempDir dir;
-    const std::string& source = full_source();
+    const std::string& source = patterned_dump();
     write_file(dir.path() / "src.bin", source);
     ASSERT_EQ(run_tool(dir.path(), {"src.bin", "out.bin"}).status, 0);
     const std::string image = read_file(dir.path() / "out.bin");
@@ -132,7 +133,7 @@ TEST(Layout, SourceOverFourGibibytes)
     constexpr std::uintmax_t LONG_SOURCE_SIZE = (std::uintmax_t{4} << 30) + BLOCK;
     TempDir dir;
     const fs::path source = dir.path() / "big.bin";
-    write_file(source, full_source());
+    write_file(source, patterned_dump());
     fs::resize_file(source, LONG_SOURCE_SIZE);
     struct stat written = {};
     ASSERT_EQ(stat(source.c_str(), &written), 0);
@@ -145,16 +146,16 @@ TEST(Layout, SourceOverFourGibibytes)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+    expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
 }
 
 // --- Arguments, names and refusals -----------------------------------------
 
-enum class Kind { File, Directory, Symlink };
+enum class EntryKind { File, Directory, Symlink };
 
-struct Entry {
+struct ExistingEntry {
     const char* name;
-    Kind kind = Kind::File;
+    EntryKind kind = EntryKind::File;
     // File content, or the target of a symbolic link.
     const char* content = "old contents";
     // Permissions of a file or directory; 0 for the usual ones.
@@ -163,7 +164,7 @@ struct Entry {
 
 constexpr mode_t USUAL_FILE_MODE = 0644;
 
-mode_t file_mode(const Entry& entry)
+mode_t file_mode(const ExistingEntry& entry)
 {
     return entry.mode != 0 ? entry.mode : USUAL_FILE_MODE;
 }
@@ -189,7 +190,7 @@ struct RunCase {
     std::vector<std::string> args;
     // The name of the file that holds the patterned 4 MiB source; none when null.
     const char* source_file = nullptr;
-    std::vector<Entry> existing;
+    std::vector<ExistingEntry> existing;
     std::string out;
     int status = 0;
     // Files the run must create, with the image prefix each must hold.
@@ -206,17 +207,20 @@ struct RunCase {
         row.source_file = name;
         return row;
     }
-    RunCase with_existing(std::vector<Entry> entries) const
+    RunCase with_existing(std::vector<ExistingEntry> entries) const
     {
         RunCase row = *this;
         row.existing = std::move(entries);
         return row;
     }
     // Status 0, nothing printed, and the whole image under that name.
-    RunCase succeeds_writing(const char* name) const { return prints("", 0, {{name, IMAGE_SIZE}}); }
+    RunCase succeeds_writing(const char* name) const
+    {
+        return ends_with("", 0, {{name, IMAGE_SIZE}});
+    }
     // Status 1 with that message, and no file made.
-    RunCase fails_with(std::string message) const { return prints(std::move(message), 1, {}); }
-    RunCase prints(std::string message, int exit_status, std::vector<ExpectedFile> files) const
+    RunCase fails_with(std::string message) const { return ends_with(std::move(message), 1, {}); }
+    RunCase ends_with(std::string message, int exit_status, std::vector<ExpectedFile> files) const
     {
         RunCase row = *this;
         row.out = std::move(message);
@@ -253,19 +257,19 @@ RunCase run(const char* title, std::vector<std::string> args)
     return row;
 }
 
-void create(const fs::path& dir, const Entry& entry)
+void create(const fs::path& dir, const ExistingEntry& entry)
 {
     const fs::path path = dir / entry.name;
     switch (entry.kind) {
-    case Kind::File:
+    case EntryKind::File:
         write_file(path, entry.content, file_mode(entry));
         break;
-    case Kind::Directory:
+    case EntryKind::Directory:
         fs::create_directory(path);
         if (entry.mode != 0)
             fs::permissions(path, static_cast<fs::perms>(entry.mode));
         break;
-    case Kind::Symlink:
+    case EntryKind::Symlink:
         fs::create_symlink(entry.content, path);
         break;
     }
@@ -284,19 +288,19 @@ std::string read_file_as_owner(const fs::path& path)
     return bytes;
 }
 
-void expect_unchanged(const fs::path& dir, const Entry& entry)
+void expect_unchanged(const fs::path& dir, const ExistingEntry& entry)
 {
     const fs::path path = dir / entry.name;
     switch (entry.kind) {
-    case Kind::File:
+    case EntryKind::File:
         EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(file_mode(entry)))
             << entry.name;
         EXPECT_EQ(read_file_as_owner(path), entry.content) << entry.name;
         break;
-    case Kind::Directory:
+    case EntryKind::Directory:
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << entry.name;
         break;
-    case Kind::Symlink:
+    case EntryKind::Symlink:
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path))) << entry.name;
         EXPECT_EQ(fs::read_symlink(path), entry.content) << entry.name;
         break;
@@ -318,10 +322,10 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
     if (row.windows_only && !tool_runs_on_windows())
         SKIP_UNLESS_REQUIRED(row.windows_only);
     TempDir dir;
-    for (const Entry& entry : row.existing)
+    for (const ExistingEntry& entry : row.existing)
         create(dir.path(), entry);
     if (row.source_file)
-        write_file(dir.path() / row.source_file, full_source());
+        write_file(dir.path() / row.source_file, patterned_dump());
     if (row.unprivileged) {
         if (!can_run_unprivileged())
             SKIP_UNLESS_REQUIRED("root here cannot become the user nobody");
@@ -336,14 +340,15 @@ TEST_P(Run, PrintsExitsAndLeavesFilesAsExpected)
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.err, "");
     if (row.source_file) {
-        EXPECT_TRUE(read_file(dir.path() / row.source_file) == full_source()) << "source changed";
+        EXPECT_TRUE(read_file(dir.path() / row.source_file) == patterned_dump())
+            << "source changed";
     }
-    for (const Entry& entry : row.existing)
+    for (const ExistingEntry& entry : row.existing)
         expect_unchanged(dir.path(), entry);
     std::vector<std::string> expected_tree = before;
     for (const ExpectedFile& expected : row.expected_files) {
         expected_tree.push_back(expected.name);
-        expect_image_prefix(dir.path() / expected.name, full_source(), expected.image_size);
+        expect_image_prefix(dir.path() / expected.name, patterned_dump(), expected.image_size);
     }
     std::sort(expected_tree.begin(), expected_tree.end());
     EXPECT_EQ(list_tree(dir.path()), expected_tree) << "files created or removed";
@@ -382,7 +387,7 @@ const std::vector<RunCase> RUN_CASES = {
         .succeeds_writing("fw._128\U0001F4BE\U0001F4BE")
         .only_on_windows(UTF8_BYTES),
     run("DerivedNameKeepsDirectory", {"images/board.rom"})
-        .with_existing({{"images", Kind::Directory}})
+        .with_existing({{"images", EntryKind::Directory}})
         .with_source("images/board.rom")
         .succeeds_writing("images/board_128.rom"),
     run("ArgumentsAfterTheSecondIgnored", {"src.bin", "out.bin", "extra.bin", "-f"})
@@ -402,18 +407,18 @@ const std::vector<RunCase> RUN_CASES = {
     run("NamePrintedLiterally", {"%s%n%x.bin", "out.bin"})
         .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "%s%n%x.bin")),
     run("SourceWithoutReadPermission", {"src.bin", "out.bin"})
-        .with_existing({{"src.bin", Kind::File, "old contents", 0222}})
+        .with_existing({{"src.bin", EntryKind::File, "old contents", 0222}})
         .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "src.bin"))
         .as_unprivileged_user(),
     // As a dump is often reached: latest.bin pointing at the newest read.
     run("SourceReachedThroughASymlink", {"latest.bin", "out.bin"})
-        .with_existing({{"latest.bin", Kind::Symlink, "src.bin"}})
+        .with_existing({{"latest.bin", EntryKind::Symlink, "src.bin"}})
         .with_source("src.bin")
         .succeeds_writing("out.bin")
         .only_on_posix(NO_SYMLINKS),
     run("SourceUnreadable", {"src", "out.bin"})
-        .with_existing({{"src", Kind::Directory}})
-        .prints(READ_ERROR_MESSAGE, 1, {{"out.bin", 0}})
+        .with_existing({{"src", EntryKind::Directory}})
+        .ends_with(READ_ERROR_MESSAGE, 1, {{"out.bin", 0}})
         .only_on_posix("Windows cannot open a directory as a file, so the source open fails"),
     run("OutputIsTheSource", {"src.bin", "src.bin"})
         .with_source("src.bin")
@@ -448,7 +453,7 @@ const std::vector<RunCase> RUN_CASES = {
         .succeeds_writing("out.bin")
         .only_on_windows(WINDOWS_NAMES),
     run("OutputIsAStreamOfAFileInAFolder", {"src.bin", "Z:d\\o:s"})
-        .with_existing({{"d", Kind::Directory}, {"d/o"}})
+        .with_existing({{"d", EntryKind::Directory}, {"d/o"}})
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .only_on_windows(WINDOWS_NAMES),
@@ -457,21 +462,21 @@ const std::vector<RunCase> RUN_CASES = {
         .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "a<b.bin"))
         .only_on_windows(WINDOWS_NAMES),
     run("OutputIsADirectory", {"src.bin", "out"})
-        .with_existing({{"out", Kind::Directory}})
+        .with_existing({{"out", EntryKind::Directory}})
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE),
     run("OutputIsADanglingSymlink", {"src.bin", "out.bin"})
-        .with_existing({{"out.bin", Kind::Symlink, "target.bin"}})
+        .with_existing({{"out.bin", EntryKind::Symlink, "target.bin"}})
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .only_on_posix(NO_SYMLINKS),
     run("OutputIsASymlinkToAFile", {"src.bin", "out.bin"})
-        .with_existing({{"target.bin"}, {"out.bin", Kind::Symlink, "target.bin"}})
+        .with_existing({{"target.bin"}, {"out.bin", EntryKind::Symlink, "target.bin"}})
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .only_on_posix(NO_SYMLINKS),
     run("OutputWritableButNotReadable", {"src.bin", "out.bin"})
-        .with_existing({{"out.bin", Kind::File, "old contents", 0222}})
+        .with_existing({{"out.bin", EntryKind::File, "old contents", 0222}})
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .as_unprivileged_user(),
@@ -479,7 +484,7 @@ const std::vector<RunCase> RUN_CASES = {
         .with_source("src.bin")
         .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "nodir/out.bin")),
     run("OutputDirectoryNotWritable", {"src.bin", "ro/out.bin"})
-        .with_existing({{"ro", Kind::Directory, "", 0555}})
+        .with_existing({{"ro", EntryKind::Directory, "", 0555}})
         .with_source("src.bin")
         .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "ro/out.bin"))
         .as_unprivileged_user(),
@@ -522,7 +527,7 @@ TEST(ImageFile, ModeIsReadAndWriteLessTheUmask)
     // 002 as where a group shares its files: the group must get write too.
     for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
         TempDir dir;
-        write_file(dir.path() / "src.bin", full_source());
+        write_file(dir.path() / "src.bin", patterned_dump());
         const mode_t before = umask(mask);
         const RunResult result = run_tool(dir.path(), {"src.bin", "out.bin"});
         umask(before);
@@ -546,13 +551,13 @@ TEST(ImageFile, DerivedNameOfAPathThousandsOfBytesLong)
         folders /= std::string(FOLDER_NAME_LENGTH, static_cast<char>('a' + i));
     fs::create_directories(dir.path() / folders);
     const fs::path source = folders / "board.bin";
-    write_file(dir.path() / source, full_source());
+    write_file(dir.path() / source, patterned_dump());
 
     const RunResult result = run_tool(dir.path(), {source.string()});
 
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 0);
-    expect_image_prefix(dir.path() / folders / "board_128.bin", full_source(), IMAGE_SIZE);
+    expect_image_prefix(dir.path() / folders / "board_128.bin", patterned_dump(), IMAGE_SIZE);
     EXPECT_EQ(list_tree(dir.path() / folders),
               (std::vector<std::string>{"board.bin", "board_128.bin"}));
 }
@@ -565,7 +570,7 @@ TEST(ImageFile, NoMemoryForTheDerivedNameIsReported)
     if (tool.empty())
         SKIP_UNLESS_REQUIRED("the build whose allocation fails is made natively only");
     TempDir dir;
-    write_file(dir.path() / "board.bin", full_source());
+    write_file(dir.path() / "board.bin", patterned_dump());
 
     const RunResult result = run_program(dir.path(), tool, {"board.bin"});
 
@@ -573,7 +578,7 @@ TEST(ImageFile, NoMemoryForTheDerivedNameIsReported)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"board.bin"});
-    EXPECT_TRUE(read_file(dir.path() / "board.bin") == full_source()) << "source changed";
+    EXPECT_TRUE(read_file(dir.path() / "board.bin") == patterned_dump()) << "source changed";
 }
 
 // A close that fails, as NFS or a disk quota reports a write-back error
@@ -585,7 +590,7 @@ TEST(ImageFile, AFailedCloseIsReported)
         SKIP_UNLESS_REQUIRED("wine tells a Windows program nothing of a failed close(2)");
     FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
     // strace knows the output's descriptor by the file's full path.
     const std::string output = (dir.path() / "out.bin").string();
     std::vector<std::string> args{
@@ -624,7 +629,7 @@ TEST(WindowsOutput, TheImageIsNotReadOnly)
     if (helper_command().empty())
         SKIP_UNLESS_REQUIRED(NO_HELPER);
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
     ASSERT_EQ(run_tool(dir.path(), {"src.bin", "out.bin"}).status, 0);
 
     const RunResult attributes = run_helper(dir.path(), {"attributes", "out.bin"});
@@ -640,7 +645,7 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
     if (helper_command().empty())
         SKIP_UNLESS_REQUIRED(NO_HELPER);
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
     const std::string pipe = "romstretcher-test-" + std::to_string(getpid());
     Running server = start_helper(dir.path(), {"serve-pipe", pipe, "20"});
     const std::string ready = read_until_line(server, "ready");
@@ -667,7 +672,7 @@ TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
     if (!tool_runs_on_windows())
         SKIP_UNLESS_REQUIRED("a name behind \\\\?\\ is a Windows name");
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
     std::string output = "\\\\?\\Z:" + (dir.path() / "out.bin").string();
     std::replace(output.begin(), output.end(), '/', '\\');
 
@@ -675,7 +680,7 @@ TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
 
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 0);
-    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+    expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
 }
 
 // A dump that another program holds open, as a flash programmer's software
@@ -689,7 +694,7 @@ TEST(WindowsSource, ADumpHeldOpenByAnotherProgramIsRead)
     for (const char* how : {"reading", "writing"}) {
         SCOPED_TRACE(std::string("held open for ") + how);
         TempDir dir;
-        write_file(dir.path() / "src.bin", full_source());
+        write_file(dir.path() / "src.bin", patterned_dump());
         Running holder = start_helper(dir.path(), {"hold", how, "src.bin", "20"});
         const std::string held = read_until_line(holder, "held");
 
@@ -700,7 +705,7 @@ TEST(WindowsSource, ADumpHeldOpenByAnotherProgramIsRead)
         ASSERT_EQ(held, as_printed("held")) << "the helper could not hold src.bin: " << holding.err;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.status, 0);
-        expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+        expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
     }
 }
 
@@ -717,7 +722,7 @@ TEST(Concurrent, OneOfEightRunsWritesTheImageAndTheOthersAreRefused)
 {
     constexpr int RUNS = 8;
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
 
     std::vector<Running> runs;
     for (int i = 0; i < RUNS; ++i)
@@ -735,7 +740,7 @@ TEST(Concurrent, OneOfEightRunsWritesTheImageAndTheOthersAreRefused)
         }
     }
     EXPECT_EQ(succeeded, 1);
-    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+    expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
 }
 
 // The output is created by one exclusive call, never looked at first: the
@@ -751,7 +756,7 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
     constexpr auto WAIT_STEP = std::chrono::milliseconds(50);
     const std::string victim = "the victim's own bytes";
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
     write_file(dir.path() / "victim.bin", victim);
 
     // Every open of out.bin waits 3 s on entry, once strace has written it
@@ -794,14 +799,14 @@ TEST(SystemCalls, OneRunMakesFewerThanTheFigureGiven)
         SKIP_UNLESS_REQUIRED("the sanitizers' runtime makes system calls of its own");
     FIND_PROGRAM_OR_SKIP(strace, "strace", "strace");
     TempDir dir;
-    write_file(dir.path() / "src.bin", full_source());
+    write_file(dir.path() / "src.bin", patterned_dump());
 
     const RunResult result =
         run_program(dir.path(), strace,
                     {"-f", "-c", "-o", "calls.txt", tool_command().back(), "src.bin", "out.bin"});
 
     ASSERT_EQ(result.status, 0) << result.err;
-    expect_image_prefix(dir.path() / "out.bin", full_source(), IMAGE_SIZE);
+    expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
     // The summary ends with a line "100.00 SECONDS USECS/CALL CALLS [ERRORS] total".
     std::istringstream summary(read_file(dir.path() / "calls.txt"));
     std::string line;
@@ -843,7 +848,7 @@ TEST_P(FileSizeLimit, FailedWriteIsReported)
 {
     const LimitCase& row = GetParam();
     TempDir dir;
-    const std::string source = full_source().substr(0, row.source_size);
+    const std::string source = patterned_dump().substr(0, row.source_size);
     write_file(dir.path() / "src.bin", source);
     keep_launcher_service_running();
 
