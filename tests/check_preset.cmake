@@ -78,8 +78,29 @@ if(PRESET STREQUAL "sanitize")
   expect("UndefinedBehaviorSanitizer's handlers in ${TOOL}" "${ubsan}" yes)
 endif()
 
-execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BINARY_DIR}
+# ctest -N writes Testing/Temporary/LastTest.log of the tree that it lists,
+# which is the log of the very run that this check is part of: it lists a
+# copy of the tree's test files instead, which name everything else by its
+# full path.
+string(RANDOM LENGTH 12 scratch_name)
+set(scratch ${BINARY_DIR}/Testing/preset-check-${scratch_name})
+# The folders that the test files name with subdirs(), from the top down.
+set(folders .)
+while(folders)
+  list(POP_FRONT folders folder)
+  if(NOT EXISTS ${BINARY_DIR}/${folder}/CTestTestfile.cmake)
+    continue()
+  endif()
+  file(COPY ${BINARY_DIR}/${folder}/CTestTestfile.cmake DESTINATION ${scratch}/${folder})
+  file(STRINGS ${BINARY_DIR}/${folder}/CTestTestfile.cmake named REGEX "^subdirs\\(")
+  foreach(line IN LISTS named)
+    string(REGEX REPLACE "^subdirs\\(\"?([^\")]*)\"?\\).*" "\\1" subfolder "${line}")
+    list(APPEND folders ${folder}/${subfolder})
+  endforeach()
+endwhile()
+execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${scratch}
   OUTPUT_VARIABLE listing RESULT_VARIABLE listed)
+file(REMOVE_RECURSE ${scratch})
 expect("ctest -N's status" "${listed}" 0)
 string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" entries "${listing}")
 list(TRANSFORM entries REPLACE "Test +#[0-9]+: " "")
