@@ -22,44 +22,31 @@ const IMAGE_SIZE = 16 * 1024 * 1024;
 const [pagePath, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 31);
 
-// Starts the clock at the pick and stops it when the save link shows;
-// the time is left in the page for the next poll.
-function armWidenTimer() {
+// Starts the clock at the change event of the input named, and stops it
+// when the end comes: for 'link', the result with its save link shown; for
+// 'verdict', the read-back's verdict. The time is left in the page for the
+// next poll.
+function armTimer(input, end) {
   window.benchTime = null;
-  const result = document.getElementById('result');
+  const watched = document.getElementById(end === 'link' ? 'result' : 'read-back-verdict');
+  const ended = () => (end === 'link' ? !watched.hidden : / are identical: /.test(watched.textContent));
   let picked = 0;
-  document.getElementById('dump').addEventListener('change', () => { picked = performance.now(); },
+  document.getElementById(input).addEventListener('change', () => { picked = performance.now(); },
     { capture: true, once: true });
   const observer = new MutationObserver(() => {
-    if (picked && !result.hidden) {
+    if (picked && ended()) {
       observer.disconnect();
       window.benchTime = performance.now() - picked;
     }
   });
-  observer.observe(result, { attributes: true });
-}
-
-// The same from the pick of a read-back to its verdict.
-function armCompareTimer() {
-  window.benchTime = null;
-  const verdict = document.getElementById('read-back-verdict');
-  let picked = 0;
-  document.getElementById('read-back').addEventListener('change', () => { picked = performance.now(); },
-    { capture: true, once: true });
-  const observer = new MutationObserver(() => {
-    if (picked && / are identical: /.test(verdict.textContent)) {
-      observer.disconnect();
-      window.benchTime = performance.now() - picked;
-    }
-  });
-  observer.observe(verdict, { childList: true, characterData: true, subtree: true });
+  observer.observe(watched, { attributes: true, childList: true, characterData: true, subtree: true });
 }
 
 const checksumsDone = () => !document.getElementById('image-sha256').textContent.includes('computing');
 
 async function timeWiden(session, dumpFile) {
   await session.evaluate(() => { document.getElementById('result').hidden = true; });
-  await session.evaluate(armWidenTimer);
+  await session.evaluate(armTimer, 'dump', 'link');
   // The click that opens the file dialog empties the input, so that the
   // same file picked again is a change (a plain event here, no dialog).
   await session.evaluate(() => document.getElementById('dump').dispatchEvent(new Event('click')));
@@ -70,7 +57,7 @@ async function timeWiden(session, dumpFile) {
 }
 
 async function timeCompare(session, readBackFile) {
-  await session.evaluate(armCompareTimer);
+  await session.evaluate(armTimer, 'read-back', 'verdict');
   await session.evaluate(() => document.getElementById('read-back').dispatchEvent(new Event('click')));
   await session.pick(readBackFile, '#read-back');
   return waitInPage(session, () => window.benchTime, 'the verdict');
