@@ -451,12 +451,12 @@
       return;
     }
     if (file.size > DUMP_SIZE) {
-      setText(note, describeLonger(file));
       if (confirmedLonger !== file) {
         ask('longer', `${named(file.name)} is not the dump of a 4 MiB chip.`, describeLonger(file),
           'Widen its first 4\u00a0MiB');
         return;
       }
+      setText(note, describeLonger(file));
     }
     setStatus(`Widening ${named(file.name)}\u2026`, false);
     let bytes;
@@ -473,10 +473,7 @@
       refuseUnreadable(file, 'changed');
       return;
     }
-    if (firstRead.file !== file) {
-      firstRead = { file, bytes };
-      compareSecondRead();
-    }
+    if (firstRead.file !== file) firstRead = { file, bytes };
     const suspicion = confirmedSuspect === file ? null : suspectRead(file, bytes);
     if (suspicion) {
       ask('suspect', `${named(file.name)} looks like a read that failed.`, suspicion, 'Widen it anyway');
@@ -689,7 +686,10 @@
         focusWithReason(picker);
       }
     } finally {
+      // The compares follow what the run left: the dump as read, and the
+      // image or its absence.
       if (run === latestRun) {
+        compareSecondRead();
         if (!offered) compareReadBack();
         messages.setAttribute('aria-busy', 'false');
       }
@@ -712,7 +712,6 @@
 
   const takeDump = (file, ignored = 0) => {
     dump = file;
-    compareSecondRead();
     const others = ignored === 0 ? '' :
       ` The ${ignored === 1 ? 'other file' : `other ${ignored} files`} dropped with it ` +
       `${ignored === 1 ? 'was' : 'were'} ignored: drop one dump at a time.`;
