@@ -187,7 +187,7 @@
   // name that is not the machine's own it offers none, and the page's own
   // routine (sha256.js) computes it, in steps.
   const sha256 = async (bytes) => {
-    if (!globalThis.crypto?.subtle) return sha256Hex(new Uint8Array(bytes), pause);
+    if (!globalThis.crypto?.subtle) return sha256Hex(ArrayBuffer.isView(bytes) ? bytes : new Uint8Array(bytes), pause);
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
     return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
   };

@@ -18,18 +18,22 @@ const sha256Hex = (() => {
   const BLOCK_BYTES = 64;
   const rotate = (word, bits) => (word >>> bits) | (word << (32 - bits));
 
-  // The message, a 1 bit, zeros, and its length in bits as 64 bits, big
-  // endian: a whole number of blocks.
-  const padded = (bytes) => {
-    const length = Math.ceil((bytes.length + 9) / BLOCK_BYTES) * BLOCK_BYTES;
+  // The blocks after the message's last whole one: its last bytes, a 1
+  // bit, zeros, and its length in bits as 64 bits, big endian. Only these
+  // are copied; the whole blocks are read where they are, since a copy of
+  // a 16 MiB image is memory that the page's next run would have to wait
+  // for the collector to give back.
+  const lastBlocks = (bytes) => {
+    const whole = bytes.length - (bytes.length % BLOCK_BYTES);
+    const length = Math.ceil((bytes.length - whole + 9) / BLOCK_BYTES) * BLOCK_BYTES;
     const message = new Uint8Array(length);
-    message.set(bytes);
-    message[bytes.length] = 0x80;
+    message.set(bytes.subarray(whole));
+    message[bytes.length - whole] = 0x80;
     const view = new DataView(message.buffer);
     const bits = bytes.length * 8;
     view.setUint32(length - 8, Math.floor(bits / 0x100000000));
     view.setUint32(length - 4, bits >>> 0);
-    return view;
+    return { whole, view };
   };
 
   // One 64-byte block of message, at offset block, into hash.
@@ -73,20 +77,27 @@ const sha256Hex = (() => {
   // computing the digest of 16 MiB still paints and answers meanwhile, and
   // returns a promise; without, it returns the digest at once.
   return (bytes, pause) => {
-    const message = padded(bytes);
+    const { whole, view: last } = lastBlocks(bytes);
+    const message = new DataView(bytes.buffer, bytes.byteOffset, whole);
     const hash = Uint32Array.from(INITIAL_HASH);
     const schedule = new Uint32Array(64);
-    if (!pause) {
-      for (let block = 0; block < message.byteLength; block += BLOCK_BYTES) compress(hash, schedule, message, block);
+    const compressAll = (from, to) => {
+      for (let block = from; block < to; block += BLOCK_BYTES) compress(hash, schedule, message, block);
+    };
+    const finish = () => {
+      for (let block = 0; block < last.byteLength; block += BLOCK_BYTES) compress(hash, schedule, last, block);
       return hex(hash);
+    };
+    if (!pause) {
+      compressAll(0, whole);
+      return finish();
     }
     return (async () => {
-      for (let step = 0; step < message.byteLength; step += STEP_BYTES) {
-        const end = Math.min(step + STEP_BYTES, message.byteLength);
-        for (let block = step; block < end; block += BLOCK_BYTES) compress(hash, schedule, message, block);
+      for (let step = 0; step < whole; step += STEP_BYTES) {
+        compressAll(step, Math.min(step + STEP_BYTES, whole));
         await pause();
       }
-      return hex(hash);
+      return finish();
     })();
   };
 })();

@@ -23,12 +23,16 @@ test('the known answers', () => {
 });
 
 // Every length around the block's 64 bytes, where the padding changes
-// shape, and a dump's 4 MiB.
+// shape, and a dump's 4 MiB; also of bytes that start inside their buffer,
+// as a part of a file system's file does.
 test('as node computes it, for every length around a block and for 4 MiB', () => {
-  const source = patternedSource(0x400000);
-  for (const length of [...Array(200).keys(), 0x400000]) {
-    const bytes = source.subarray(0, length);
-    assert.equal(sha256Hex(bytes), crypto.createHash('sha256').update(bytes).digest('hex'), `${length} bytes`);
+  const source = patternedSource(0x400000 + 1);
+  for (const start of [0, 1]) {
+    for (const length of [...Array(200).keys(), 0x400000]) {
+      const bytes = source.subarray(start, start + length);
+      assert.equal(sha256Hex(bytes), crypto.createHash('sha256').update(bytes).digest('hex'),
+        `${length} bytes from ${start}`);
+    }
   }
 });
 
