@@ -8,18 +8,31 @@ const fs = require('fs');
 const path = require('path');
 
 const { readMessages } = require('./messages.cjs');
+const { readLanguages, problemsOf } = require('./languages.cjs');
 
 const [sourceDir, modulePath, version, outputPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
-// The page's script gets the tool's texts as one JSON string.
-const MESSAGES_PLACEHOLDER = "'@MESSAGES@'";
+// The page's script gets the tool's texts, and its own in every language,
+// each as one JSON string.
 const messages = readMessages(path.join(sourceDir, '..', 'widen', 'messages.h'));
-const pageScript = read(path.join(sourceDir, 'page.js'));
-if (!pageScript.includes(MESSAGES_PLACEHOLDER)) throw new Error(`page.js holds no ${MESSAGES_PLACEHOLDER}`);
+const languages = readLanguages();
+for (const table of languages) {
+  const problems = problemsOf(table, languages[0]);
+  if (problems.length > 0) throw new Error(`web/languages/${table.code}.cjs:\n  ${problems.join('\n  ')}`);
+}
+const inserted = {
+  "'@MESSAGES@'": messages,
+  "'@LANGUAGES@'": languages.map(({ code, name, texts }) => ({ code, name, texts })),
+};
+let pageScript = read(path.join(sourceDir, 'page.js'));
+for (const [placeholder, value] of Object.entries(inserted)) {
+  if (!pageScript.includes(placeholder)) throw new Error(`page.js holds no ${placeholder}`);
+  pageScript = pageScript.replace(placeholder, () => JSON.stringify(JSON.stringify(value)));
+}
 
 const style = read(path.join(sourceDir, 'page.css'));
-const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript.replace(MESSAGES_PLACEHOLDER, () => JSON.stringify(JSON.stringify(messages)))];
+const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript];
 for (const script of scripts) {
   // Would end the script element early.
   if (/<\/script/i.test(script)) throw new Error('a script holds </script');

@@ -22,17 +22,17 @@
   const TAIL_SIZE = 0x10000;
   const GAP_END = IMAGE_SIZE - TAIL_SIZE;
   // Where a difference falls, by offset, in the dump and in the image, and
-  // what a person calls that part.
+  // the text that names that part.
   const DUMP_REGIONS = [
-    { end: HEAD_SIZE, name: 'the kept head (0x000000\u20130x3EFFFF)' },
-    { end: DUMP_SIZE, name: 'the last 64 KiB, which move to the end (0x3F0000\u20130x3FFFFF)' },
-    { end: Infinity, name: 'what lies past the first 4 MiB, which is not widened' },
+    { end: HEAD_SIZE, text: 'regionHead' },
+    { end: DUMP_SIZE, text: 'regionDumpTail' },
+    { end: Infinity, text: 'regionPastDump' },
   ];
   const IMAGE_REGIONS = [
-    { end: HEAD_SIZE, name: 'the kept head (0x000000\u20130x3EFFFF)' },
-    { end: GAP_END, name: 'the zero gap (0x3F0000\u20130xFEFFFF)' },
-    { end: IMAGE_SIZE, name: 'the moved last 64 KiB (0xFF0000\u20130xFFFFFF)' },
-    { end: Infinity, name: 'what lies past 16 MiB' },
+    { end: HEAD_SIZE, text: 'regionHead' },
+    { end: GAP_END, text: 'regionGap' },
+    { end: IMAGE_SIZE, text: 'regionImageTail' },
+    { end: Infinity, text: 'regionPastImage' },
   ];
   // A smaller chip read as a bigger one answers again from its start: its
   // contents repeat every chip size.
@@ -49,6 +49,13 @@
   const MESSAGES = JSON.parse('@MESSAGES@');
   const PREMATURE_END = MESSAGES.PREMATURE_END_MESSAGE;
   const NAME_TOO_SHORT = MESSAGES.NAME_TOO_SHORT_MESSAGE;
+  // The page's own words, one table for each language (web/languages),
+  // English first; put in when the page is assembled.
+  const LANGUAGES = JSON.parse('@LANGUAGES@');
+  // The code that asks for the page's words padded and accented (the
+  // pseudo-language of Android and Chromium), which shows a text left out
+  // of the tables, or one cut short by the layout.
+  const PSEUDO_LANGUAGE = 'en-XA';
 
   const form = document.getElementById('widen-form');
   const picker = document.getElementById('dump');
@@ -63,11 +70,11 @@
   const technical = document.getElementById('technical');
   const confirmRow = document.getElementById('confirm');
   const confirmLonger = document.getElementById('confirm-longer');
-  const tailSource = document.getElementById('tail-source');
   const againRow = document.getElementById('again');
   const pickAgain = document.getElementById('pick-again');
   const secondReadPicker = document.getElementById('second-read');
   const readBackPicker = document.getElementById('read-back');
+  const languagePicker = document.getElementById('language');
 
   let dump = null;
   // The first 4 MiB of the pick as first read, to tell a file that changed
@@ -88,19 +95,141 @@
   // nothing on the page any more.
   let latestRun = 0;
 
-  const bytesOf = (count) => `${count.toLocaleString('en-US')} ${count === 1 ? 'byte' : 'bytes'}`;
+  // --- Words -----------------------------------------------------------
+
+  // What an element shows is kept as phrases, a text's key and what fills
+  // its placeholders, so that a change of language shows it anew. A
+  // placeholder's value is a number, written in the reader's conventions,
+  // a string shown as it is (a file name, the tool's own message), or
+  // another phrase.
+  const phrase = (key, params = {}) => ({ key, params });
+  const asItIs = (text) => ({ asItIs: text });
+
+  // Each text with its letters accented and padded by 40 %, in brackets;
+  // placeholders and code stay as they are.
+  const ACCENTED = { a: '\u00e1', c: '\u00e7', e: '\u00e9', i: '\u00ee', n: '\u00f1', o: '\u00f6', u: '\u00fb',
+    y: '\u00fd', A: '\u00c5', C: '\u00c7', E: '\u00c9', I: '\u00ce', N: '\u00d1', O: '\u00d6', U: '\u00dc' };
+  const PSEUDO_PADDING = '\u0101\u0113\u012b\u014d\u016b';
+  const pseudoText = (text) => {
+    const padding = Math.ceil(text.length * 0.4);
+    const accented = text.split(/(\{\w+\}|`[^`]*`)/u).map((piece, i) => (i % 2 === 1 ? piece :
+      piece.replace(/[A-Za-z]/gu, (letter) => ACCENTED[letter] || letter))).join('');
+    return `\u27e6${accented}${PSEUDO_PADDING.repeat(Math.ceil(padding / 5)).slice(0, padding)}\u27e7`;
+  };
+  const pseudoLanguage = () => {
+    const texts = {};
+    for (const [key, text] of Object.entries(LANGUAGES[0].texts)) {
+      texts[key] = typeof text === 'string' ? pseudoText(text) :
+        Object.fromEntries(Object.entries(text).map(([form, words]) => [form, pseudoText(words)]));
+    }
+    texts.sentenceGap = ' ';
+    return { code: PSEUDO_LANGUAGE, name: pseudoText('English'), texts };
+  };
+
+  // The first of the reader's languages that the page has, by its whole
+  // code or by its language alone (pt-PT reads pt-BR's table, zh-TW the
+  // Chinese one), else English.
+  const preferredLanguage = () => {
+    const wanted = navigator.languages?.length ? navigator.languages : [navigator.language || 'en'];
+    for (const tag of wanted) {
+      if (tag.toLowerCase() === PSEUDO_LANGUAGE.toLowerCase()) {
+        LANGUAGES.push(pseudoLanguage());
+        return LANGUAGES[LANGUAGES.length - 1];
+      }
+      const primary = (code) => code.toLowerCase().split('-')[0];
+      const found = LANGUAGES.find((table) => table.code.toLowerCase() === tag.toLowerCase()) ||
+        LANGUAGES.find((table) => primary(table.code) === primary(tag));
+      if (found) return found;
+    }
+    return LANGUAGES[0];
+  };
+
+  let language = LANGUAGES[0];
+  let numbers = new Intl.NumberFormat(language.code);
+  let plurals = new Intl.PluralRules(language.code);
+  const shown = new Map();
+
+  // The phrases as nodes: placeholders filled in, `code` as code.
+  const nodesOf = (item) => {
+    if (typeof item === 'number') return [document.createTextNode(numbers.format(item))];
+    if (typeof item === 'string') return [document.createTextNode(item)];
+    if ('asItIs' in item) return [document.createTextNode(item.asItIs)];
+    const text = language.texts[item.key];
+    const words = typeof text === 'string' ? text : text[plurals.select(item.params.count)] ?? text.other;
+    return words.split(/(\{\w+\}|`[^`]*`)/u).flatMap((piece, i) => {
+      if (i % 2 === 0) return piece ? [document.createTextNode(piece)] : [];
+      if (piece.startsWith('`')) {
+        const code = document.createElement('code');
+        code.textContent = piece.slice(1, -1);
+        return [code];
+      }
+      return nodesOf(item.params[piece.slice(1, -1)]);
+    });
+  };
+
+  const paint = (element, items) => {
+    const nodes = [];
+    for (const item of items) {
+      if (nodes.length > 0) nodes.push(document.createTextNode(language.texts.sentenceGap));
+      nodes.push(...nodesOf(item));
+    }
+    element.replaceChildren(...nodes);
+  };
+
+  // Shows the phrases, one sentence after another, in the element, now and
+  // after every change of language.
+  const show = (element, ...items) => {
+    shown.set(element, items);
+    paint(element, items);
+  };
+
+  // The words as a string, for what takes no nodes.
+  const wordsOf = (item) => {
+    const holder = document.createElement('span');
+    paint(holder, [item]);
+    return holder.textContent;
+  };
+
+  const setLanguage = (table) => {
+    language = table;
+    numbers = new Intl.NumberFormat(table.code);
+    plurals = new Intl.PluralRules(table.code);
+    document.documentElement.lang = table.code;
+    languagePicker.value = table.code;
+    for (const [element, items] of shown) paint(element, items);
+  };
+
+  // The page's own texts in the reader's language from the start, and a
+  // control that changes the language at once; nothing is stored.
+  const startLanguage = preferredLanguage();
+  for (const table of LANGUAGES) {
+    const option = document.createElement('option');
+    option.value = table.code;
+    option.lang = table.code;
+    option.textContent = table.name;
+    languagePicker.append(option);
+  }
+  setLanguage(startLanguage);
+  for (const element of document.querySelectorAll('[data-text]')) show(element, phrase(element.dataset.text));
+  const footer = document.getElementById('footer');
+  show(footer, phrase('footer', { version: footer.dataset.version }));
+  languagePicker.addEventListener('change', () => {
+    setLanguage(LANGUAGES.find((table) => table.code === languagePicker.value));
+  });
+
+  const bytesOf = (count) => phrase('bytes', { count });
 
   // A name as the messages show it: in quotes where spaces at its ends, or
   // nothing at all, would not show.
-  const named = (name) => (name.trim() === name && name !== '' ? name : `\u201c${name}\u201d`);
+  const named = (name) => (name.trim() === name && name !== '' ? name : phrase('quoted', { name }));
 
-  const setText = (element, text) => {
-    element.textContent = text;
-    element.hidden = text === '';
+  const setText = (element, ...items) => {
+    show(element, ...items);
+    element.hidden = items.length === 0;
   };
 
-  const setStatus = (text, failed) => {
-    status.textContent = text;
+  const setStatus = (failed, ...items) => {
+    show(status, ...items);
     status.classList.toggle('failed', failed);
   };
 
@@ -140,24 +269,24 @@
     return bytes.length >= EXTENSION_BYTES && (bytes[bytes.length - EXTENSION_BYTES] & 0xc0) === 0x80;
   };
 
-  // Why a browser would not save an image under this name as it stands, or
-  // '' when it would.
+  // Why a browser would not save an image under this name as it stands:
+  // '' when it would; else the phrase that says why.
   const unsavable = (name) => {
     const length = new TextEncoder().encode(name).length;
+    const why = (key, params = {}) => phrase(key, { name: named(name), ...params });
     if (length > LONGEST_SAVE_NAME_BYTES) {
-      return `is ${bytesOf(length)} long, and browsers save a file under a name of at most ` +
-        `${LONGEST_SAVE_NAME_BYTES} bytes`;
+      return why('nameTooLong', { size: bytesOf(length), most: LONGEST_SAVE_NAME_BYTES });
     }
-    if (name.includes('/')) return 'holds a "/", and a download goes into no folder';
-    if (name.trim() !== name || name.trim() === '') return 'begins or ends with a space, which browsers take off';
-    if (name.startsWith('.')) return 'begins with a dot, which browsers take off';
-    if (name.endsWith('.')) return 'ends with a dot, which browsers take off';
+    if (name.includes('/')) return why('nameHoldsSlash');
+    if (name.trim() !== name || name.trim() === '') return why('nameHasEdgeSpaces');
+    if (name.startsWith('.')) return why('nameBeginsWithDot');
+    if (name.endsWith('.')) return why('nameEndsWithDot');
     const letter = name.match(LETTERS_BROWSERS_REPLACE);
     if (letter) {
       const code = letter[0].codePointAt(0);
-      const shown = code < 0x20 || code === 0x7f ?
-        `the control character U+${code.toString(16).toUpperCase().padStart(4, '0')}` : `\u201c${letter[0]}\u201d`;
-      return `holds ${shown}, which browsers replace`;
+      return code < 0x20 || code === 0x7f ?
+        why('nameHoldsControl', { code: `U+${code.toString(16).toUpperCase().padStart(4, '0')}` }) :
+        why('nameHoldsLetter', { letter: phrase('quoted', { name: letter[0] }) });
     }
     return '';
   };
@@ -261,15 +390,12 @@
   // What the page adds to the tool's own message, for the person.
   const explain = (printed, file) => {
     if (printed === PREMATURE_END) {
-      setText(note, `${file.name} is ${bytesOf(file.size)} long; the dump of a 4 MiB chip is ` +
-        `${bytesOf(DUMP_SIZE)}. Read the chip again, with the programmer set to the right chip, ` +
-        'and widen that dump.');
+      setText(note, phrase('shortDump', { name: file.name, size: bytesOf(file.size), dumpSize: bytesOf(DUMP_SIZE) }));
       againRow.hidden = false;
       return pickAgain;
     }
     if (printed.startsWith(NAME_TOO_SHORT.before) && printed.endsWith(NAME_TOO_SHORT.after.trimEnd())) {
-      setText(note, `A name of fewer than ${EXTENSION_BYTES} bytes gives no image name: type the ` +
-        'name of the image in the field "Name of the 16 MiB image" and widen it again.');
+      setText(note, phrase('nameTooShort', { count: EXTENSION_BYTES }));
       return outputField;
     }
     return messages;
@@ -280,64 +406,57 @@
   // The dump's is of the whole file, also of a longer one, up to a size.
   const dumpChecksum = async (file, bytes) => {
     if (file.size <= DUMP_SIZE) return sha256(bytes);
-    if (file.size > LONGEST_HASHED_DUMP) return `(not computed for a file of ${bytesOf(file.size)})`;
+    if (file.size > LONGEST_HASHED_DUMP) return phrase('notComputed', { size: bytesOf(file.size) });
     try {
       return await sha256(await file.arrayBuffer());
     } catch {
-      return '(the file could not be read again)';
+      return phrase('notReadAgain');
     }
   };
 
   const showChecksums = async (run, file, bytes, image) => {
     const dumpHash = document.getElementById('dump-sha256');
     const imageHash = document.getElementById('image-sha256');
-    dumpHash.textContent = 'computing\u2026';
-    imageHash.textContent = 'computing\u2026';
+    show(dumpHash, phrase('computing'));
+    show(imageHash, phrase('computing'));
     // The save link is shown before any digest is worked on.
     await afterPaint();
     if (run !== latestRun) return;
     const [dumpDigest, imageDigest] = await Promise.all([dumpChecksum(file, bytes), sha256(image)]);
     if (run !== latestRun) return;
-    dumpHash.textContent = dumpDigest;
-    imageHash.textContent = imageDigest;
+    show(dumpHash, dumpDigest);
+    show(imageHash, imageDigest);
   };
 
   const offerImage = (run, file, bytes, image, saveName) => {
     imageUrl = URL.createObjectURL(new Blob([image], { type: 'application/octet-stream' }));
     save.href = imageUrl;
     save.download = saveName;
-    save.textContent = `Save ${saveName}`;
-    for (const element of result.querySelectorAll('.dump-name')) element.textContent = file.name;
-    tailSource.textContent = file.size > DUMP_SIZE ? 'the last 64\u00a0KiB of the first 4\u00a0MiB of' :
-      'the last 64\u00a0KiB of';
-    document.getElementById('image-name').textContent = saveName;
+    show(save, phrase('save', { name: saveName }));
+    show(document.getElementById('legend-head'), phrase('legendHead', { dump: file.name }));
+    show(document.getElementById('legend-tail'),
+      phrase(file.size > DUMP_SIZE ? 'legendTailOfLonger' : 'legendTail', { dump: file.name }));
+    show(document.getElementById('dump-sha256-of'), phrase('checksumOf', { name: file.name }));
+    show(document.getElementById('image-sha256-of'), phrase('checksumOf', { name: saveName }));
     result.hidden = false;
     offered = { name: saveName, bytes: image };
     compareReadBack();
-    setStatus(`${saveName} is ready: the 16 MiB image (${bytesOf(image.length)}) of ${file.name}.`, false);
+    setStatus(false, phrase('ready', { image: saveName, size: bytesOf(image.length), dump: file.name }));
     focusWithReason(save, save);
     return showChecksums(run, file, bytes, image);
   };
 
   // What a file that is not a 4 MiB dump most likely is, for a person who
   // is about to program a chip with what is made of it.
-  const describeLonger = (file) => {
-    if (file.size === IMAGE_SIZE) {
-      return `${file.name} is ${bytesOf(file.size)} long, 16 MiB: most likely an image widened ` +
-        'already. Widened again, only its first 4 MiB would be kept, and its last 64 KiB, where ' +
-        "a board keeps its own data, would be lost. Pick the 4 MiB chip's dump instead.";
-    }
-    return `${file.name} is ${bytesOf(file.size)} long; the dump of a 4 MiB chip is ` +
-      `${bytesOf(DUMP_SIZE)}. Only its first 4 MiB would be widened, as on the command line, and ` +
-      'the end of the image would hold its bytes 0x3F0000\u20130x3FFFFF, not its own end. Widen ' +
-      'it only if its first 4 MiB are the dump of the chip.';
-  };
+  const describeLonger = (file) => (file.size === IMAGE_SIZE ?
+    phrase('sixteenMiB', { name: file.name, size: bytesOf(file.size) }) :
+    phrase('longer', { name: file.name, size: bytesOf(file.size), dumpSize: bytesOf(DUMP_SIZE) }));
 
   // After a refusal that is about the file itself, the way to another
   // pick is right below the reason, and has the focus: a slip of a key
   // there costs nothing.
   const refusePick = (statusText, noteText) => {
-    setStatus(statusText, true);
+    setStatus(true, statusText);
     setText(note, noteText);
     againRow.hidden = false;
     focusWithReason(pickAgain, messages, ...(confirmRow.hidden ? [] : [confirmRow]));
@@ -346,16 +465,7 @@
   // A dump that cannot be read, in the page's words: what happened and what
   // to do, not what the browser said.
   const refuseUnreadable = (file, cause) => {
-    const words = {
-      changed: [`${named(file.name)} changed on disk after it was picked.`,
-        'Pick it again, so that the page reads what is there now.'],
-      gone: [`${named(file.name)} is no longer where it was picked.`,
-        'It was moved, renamed or deleted after it was picked: pick it again where it is now.'],
-      unreadable: [`${named(file.name)} could not be read.`,
-        'The browser was refused the file: it may be open in the programmer\'s software, or on ' +
-        'a disk that is gone. Close what holds it, or copy it elsewhere, and pick it again.'],
-    }[cause];
-    refusePick(...words);
+    refusePick(phrase(cause, { name: named(file.name) }), phrase(`${cause}Advice`));
   };
 
   // Why reading a file failed, from what the browser threw.
@@ -365,7 +475,7 @@
   // on all the same; the focus is on the other choice, another pick.
   const ask = (kind, statusText, noteText, confirmLabel) => {
     question = kind;
-    confirmLonger.textContent = confirmLabel;
+    show(confirmLonger, confirmLabel);
     confirmRow.hidden = false;
     refusePick(statusText, noteText);
   };
@@ -388,36 +498,17 @@
     const name = named(file.name);
     const value = bytes[0];
     if (bytes.every((byte) => byte === value)) {
-      const shown = `0x${value.toString(16).toUpperCase().padStart(2, '0')}`;
-      const cause = {
-        0xff: 'the chip did not answer at all, most likely because the clip does not touch ' +
-          'every pin or the chip had no power',
-        0x00: 'a data line of the chip was held low, most likely by the clip or by the board ' +
-          'around the chip',
-      }[value] || 'no chip holds that: the read failed';
-      return `Every byte of ${name} is ${shown}: ${cause}. Check the clip and its contacts, then ` +
-        'read the chip again and compare the two reads below.';
+      const key = { 0xff: 'allBytesFF', 0x00: 'allBytes00' }[value] || 'allBytesSame';
+      return phrase(key, { name, value: `0x${value.toString(16).toUpperCase().padStart(2, '0')}` });
     }
     for (const size of SMALLER_CHIP_SIZES) {
       let repeats = true;
       for (let start = size; start < DUMP_SIZE && repeats; start += size) {
         repeats = sameStretch(bytes, 0, start, size);
       }
-      if (repeats) {
-        const megabytes = size / (1024 * 1024);
-        return `${name} repeats itself every ${megabytes} MiB: a ${megabytes} MiB chip read as a ` +
-          '4 MiB one answers again from its start. Check the chip\'s marking and its size: this ' +
-          'layout is for a 4 MiB chip. If the chip is 4 MiB, set the programmer to it and read ' +
-          'it again.';
-      }
+      if (repeats) return phrase('repeats', { name, mebibytes: size / (1024 * 1024) });
     }
-    if (bytes.subarray(HEAD_SIZE).every((byte) => byte === 0xff)) {
-      return `The last 64 KiB of ${name} (0x3F0000\u20130x3FFFFF) are all 0xFF. That block is ` +
-        'what moves to the end of the new chip, and on the routers this layout is for it holds ' +
-        'the radio\'s calibration data: without it the new chip boots with no working radio. ' +
-        'Read the chip again and compare the two reads below; if they agree, keep the old chip, ' +
-        'whose data is not in this dump.';
-    }
+    if (bytes.subarray(HEAD_SIZE).every((byte) => byte === 0xff)) return phrase('emptyTail', { name });
     return null;
   };
 
@@ -425,40 +516,39 @@
   // meanwhile.
   const widenDump = async (run, file) => {
     withdrawImage();
-    setText(note, '');
-    setText(technical, '');
+    setText(note);
+    setText(technical);
     confirmRow.hidden = true;
     againRow.hidden = true;
     question = null;
     if (!file) {
-      setStatus('Pick a dump, or drop one onto the page, first.', true);
+      setStatus(true, phrase('noDump'));
       focusWithReason(picker);
       return;
     }
     const outputName = outputField.value;
     if (!outputName && cutSplitsALetter(file.name)) {
-      setText(note, `The name ${named(file.name)} cannot be cut ${EXTENSION_BYTES} bytes from its end ` +
-        'without splitting a letter. Give the name of the image above and widen it again.');
-      setStatus('', false);
+      setText(note, phrase('cutSplitsALetter', { name: named(file.name), count: EXTENSION_BYTES }));
+      setStatus(false);
       focusWithReason(outputField);
       return;
     }
-    const givenNameProblem = outputName === file.name ? "is the dump's own name: the image needs one of its own" :
+    const givenNameProblem = outputName === file.name ? phrase('nameIsTheDumps', { name: named(outputName) }) :
       outputName && unsavable(outputName);
     if (givenNameProblem) {
-      setStatus(`The image name ${named(outputName)} ${givenNameProblem}. Give another name above.`, true);
+      setStatus(true, givenNameProblem, phrase('giveAnotherName'));
       focusWithReason(outputField);
       return;
     }
     if (file.size > DUMP_SIZE) {
       if (confirmedLonger !== file) {
-        ask('longer', `${named(file.name)} is not the dump of a 4 MiB chip.`, describeLonger(file),
-          'Widen its first 4\u00a0MiB');
+        ask('longer', phrase('notADump', { name: named(file.name) }), describeLonger(file),
+          phrase('widenFirstPart'));
         return;
       }
       setText(note, describeLonger(file));
     }
-    setStatus(`Widening ${named(file.name)}\u2026`, false);
+    setStatus(false, phrase('widening', { name: named(file.name) }));
     let bytes;
     try {
       bytes = new Uint8Array(await file.slice(0, DUMP_SIZE).arrayBuffer());
@@ -476,13 +566,14 @@
     if (firstRead.file !== file) firstRead = { file, bytes };
     const suspicion = confirmedSuspect === file ? null : suspectRead(file, bytes);
     if (suspicion) {
-      ask('suspect', `${named(file.name)} looks like a read that failed.`, suspicion, 'Widen it anyway');
+      ask('suspect', phrase('failedRead', { name: named(file.name) }), suspicion, phrase('widenAnyway'));
       return;
     }
     const ran = await runTool(file.name, outputName, bytes);
     if (run !== latestRun) return;
     if (!ran.image) {
-      setStatus(ran.printed || `romstretcher ended with status ${ran.status}.`, true);
+      // The tool's own message, as it printed it.
+      setStatus(true, ran.printed ? asItIs(ran.printed) : phrase('toolEnded', { status: ran.status }));
       const next = explain(ran.printed, file);
       focusWithReason(next, next === outputField ? messages : next);
       return;
@@ -490,8 +581,7 @@
     const saveName = ran.written.split('/').pop();
     const derivedNameProblem = unsavable(saveName);
     if (derivedNameProblem) {
-      setStatus(`The image name ${named(saveName)}, made from the dump's, ${derivedNameProblem}. ` +
-        'Give another name above and widen it again.', true);
+      setStatus(true, derivedNameProblem, phrase('derivedNameAdvice'));
       focusWithReason(outputField);
       return;
     }
@@ -572,15 +662,15 @@
     bar.hidden = false;
   };
 
-  // One compare: a file picked beside what the page holds. what says what
-  // the reference is ('the dump', 'the image'); reference() gives its name
-  // and bytes, or null while there is none, or a promise of either.
+  // One compare: a file picked beside what the page holds. reference()
+  // gives the reference's name and bytes, or null while there is none, or a
+  // promise of either; the texts named in options are the compare's own.
   const comparison = (picker, result, options) => {
     const verdict = result.querySelector('p');
     const bar = result.querySelector('.bar');
     let latest = 0;
-    const say = (text, differ) => {
-      verdict.textContent = text;
+    const say = (differ, ...items) => {
+      show(verdict, ...items);
       verdict.classList.toggle('differs', differ);
     };
     const compare = async () => {
@@ -591,37 +681,37 @@
       const reference = await options.reference();
       if (turn !== latest) return;
       if (!file) {
-        say(options.waiting, false);
+        say(false, phrase(options.waiting));
         return;
       }
+      const names = { name: named(file.name), reference: named(reference?.name ?? '') };
       if (!reference) {
-        say(`${named(file.name)} is picked; it is compared with ${options.what} once there is one.`, false);
+        say(false, phrase(options.awaiting, names));
         return;
       }
       if (file.size !== reference.bytes.length) {
-        say(`${named(file.name)} is ${bytesOf(file.size)} long, and ${named(reference.name)} ` +
-          `${bytesOf(reference.bytes.length)}: a read of another size, not compared. ${options.otherSize}`, true);
+        say(true, phrase('otherSize', { ...names, size: bytesOf(file.size), referenceSize: bytesOf(reference.bytes.length) }),
+          phrase(options.otherSize));
         return;
       }
-      say(`Comparing ${named(file.name)} with ${named(reference.name)}\u2026`, false);
+      say(false, phrase('comparing', names));
       result.setAttribute('aria-busy', 'true');
       try {
         let found;
         try {
           found = await differences(reference.bytes, file);
         } catch {
-          if (turn === latest) say(`${named(file.name)} could not be read: pick it again.`, true);
+          if (turn === latest) say(true, phrase('compareUnreadable', names));
           return;
         }
         if (turn !== latest) return;
         if (found.count === 0) {
-          say(`${named(file.name)} and ${named(reference.name)} are identical: all ` +
-            `${bytesOf(file.size)} are the same. ${options.identical}`, false);
+          say(false, phrase('identical', { ...names, size: bytesOf(file.size) }), phrase(options.identical));
           return;
         }
-        const region = options.regions.find((part) => found.first < part.end).name;
-        say(`${named(file.name)} differs from ${named(reference.name)} in ${bytesOf(found.count)}. ` +
-          `The first is at ${offsetOf(found.first)}, in ${region}. ${options.different}`, true);
+        const region = phrase(options.regions.find((part) => found.first < part.end).text);
+        say(true, phrase('differs', { ...names, size: bytesOf(found.count), offset: offsetOf(found.first), region }),
+          phrase(options.different));
         drawMarks(bar, found.marks);
       } finally {
         if (turn === latest) result.setAttribute('aria-busy', 'false');
@@ -648,24 +738,22 @@
   };
 
   const compareSecondRead = comparison(secondReadPicker, document.getElementById('second-read-result'), {
-    what: 'the dump',
-    waiting: 'Compared with the dump once both are picked.',
+    waiting: 'secondReadWaiting',
+    awaiting: 'awaitingDump',
     reference: () => dumpForCompare(),
     regions: DUMP_REGIONS,
-    identical: 'The old chip reads the same twice: widen the dump.',
-    different: 'The old chip reads differently from one read to the next: check the clip and its ' +
-      'contacts, read the chip again, and widen only a dump that two reads agree on.',
-    otherSize: 'Set the programmer to the same chip for both reads.',
+    identical: 'secondReadIdentical',
+    different: 'secondReadDiffers',
+    otherSize: 'secondReadOtherSize',
   });
   const compareReadBack = comparison(readBackPicker, document.getElementById('read-back-result'), {
-    what: 'the image',
-    waiting: 'Compared with the image once both are there.',
+    waiting: 'readBackWaiting',
+    awaiting: 'awaitingImage',
     reference: () => offered,
     regions: IMAGE_REGIONS,
-    identical: 'The new chip holds the image.',
-    different: 'Program the new chip again with the image, and read it back again.',
-    otherSize: 'A read-back of another size means that the programmer read not the whole new ' +
-      'chip: set it to the 16 MiB chip and read it back again.',
+    identical: 'readBackIdentical',
+    different: 'readBackDiffers',
+    otherSize: 'readBackOtherSize',
   });
 
   // aria-busy tells assistive technology, and the page's tests, that a
@@ -680,9 +768,8 @@
       // A fault of the page itself: words for the person, and one line
       // for a bug report.
       if (run === latestRun) {
-        setStatus('The page failed, through no fault of the dump. Reload the page and widen the ' +
-          'dump again; if it fails again, please report the line below.', true);
-        setText(technical, String(error).split('\n')[0]);
+        setStatus(true, phrase('pageFailed'));
+        setText(technical, asItIs(String(error).split('\n')[0]));
         focusWithReason(picker);
       }
     } finally {
@@ -712,10 +799,8 @@
 
   const takeDump = (file, ignored = 0) => {
     dump = file;
-    const others = ignored === 0 ? '' :
-      ` The ${ignored === 1 ? 'other file' : `other ${ignored} files`} dropped with it ` +
-      `${ignored === 1 ? 'was' : 'were'} ignored: drop one dump at a time.`;
-    picked.textContent = `Picked: ${named(file.name)}, ${bytesOf(file.size)}.${others}`;
+    const others = ignored === 0 ? [] : [phrase('othersIgnored', { count: ignored })];
+    show(picked, phrase('picked', { name: named(file.name), size: bytesOf(file.size) }), ...others);
     widen();
   };
 
@@ -784,9 +869,8 @@
       picker.value = '';
       compareSecondRead();
       compareReadBack();
-      picked.textContent = `Dropped: the folder ${named(files[0].name)}.`;
-      refusePick(`${named(files[0].name)} is a folder, and a folder is not a dump.`,
-        'Drop the dump file itself, or pick it.');
+      show(picked, phrase('droppedFolder', { name: named(files[0].name) }));
+      refusePick(phrase('folderRefused', { name: named(files[0].name) }), phrase('folderAdvice'));
       return;
     }
     showInPicker(files[0]);

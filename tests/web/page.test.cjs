@@ -148,8 +148,10 @@ function shown(selector) {
   }, selector);
 }
 
+// The text as read, with the no-break spaces that keep a number with its
+// unit read as the spaces they show as.
 function textOf(selector) {
-  return session.evaluate((wanted) => document.querySelector(wanted).textContent, selector);
+  return session.evaluate((wanted) => document.querySelector(wanted).textContent.replace(/\u00a0/gu, ' '), selector);
 }
 
 function focused() {
@@ -226,7 +228,7 @@ for (const [title, size, what] of [
       'status note');
 
     await runFrom(() => session.click('#confirm-longer'));
-    assert.match(await textOf('#layout'), /the last 64\u00a0KiB of the first 4\u00a0MiB of big\.bin/);
+    assert.match(await textOf('#layout'), /the last 64 KiB of the first 4 MiB of big\.bin/);
     await expectSameImageAsNative('big.bin', dump);
   });
 }
@@ -634,10 +636,11 @@ async function compareWith(input, name, bytes) {
     document.getElementById(picker).dispatchEvent(new Event('click'));
   }, verdict, input);
   await session.pick(dumpFile(name, bytes), `#${input}`);
-  return waitInPage(session, (wanted) => {
-    const text = document.querySelector(wanted).textContent;
-    return text !== '' && !text.startsWith('Comparing') && text;
-  }, `the verdict of ${input}`, verdict);
+  // The verdict, once the compare is no longer busy, read as textOf reads.
+  return waitInPage(session, (wanted, result) => {
+    const text = document.querySelector(wanted).textContent.replace(/\u00a0/gu, ' ');
+    return text !== '' && document.querySelector(result).getAttribute('aria-busy') !== 'true' && text;
+  }, `the verdict of ${input}`, verdict, `#${input}-result`);
 }
 
 // Where the picture marks a difference, as fractions of the bar's width.

@@ -1,0 +1,82 @@
+// The page's language tables (web/languages/*.cjs), English first, and what
+// is wrong with a table against English: the page is assembled only from
+// tables that have every text, with the same placeholders, code and offsets.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+
+const PLACEHOLDER = /\{(\w+)\}/gu;
+const CODE = /`[^`]*`/gu;
+// Offsets and byte values, which every language writes as the tools do.
+const HEX = /0x[0-9A-F]+/gu;
+
+const LANGUAGE_FOLDER = path.join(__dirname, 'languages');
+
+function languageFiles() {
+  return fs.readdirSync(LANGUAGE_FOLDER).filter((entry) => entry.endsWith('.cjs'))
+    .map((entry) => path.join(LANGUAGE_FOLDER, entry));
+}
+
+// [English, then the others by code].
+function readLanguages() {
+  const tables = languageFiles().map((file) => require(file));
+  const english = tables.find((table) => table.code === 'en');
+  return [english, ...tables.filter((table) => table !== english).sort((a, b) => a.code.localeCompare(b.code))];
+}
+
+const formsOf = (text) => (typeof text === 'string' ? [text] : Object.values(text));
+const placeholdersOf = (words) => [...words.matchAll(PLACEHOLDER)].map((match) => match[1]);
+const sorted = (list) => [...list].sort().join(' ');
+const allOf = (text, pattern) => sorted(formsOf(text).flatMap((words) => words.match(pattern) || []));
+const unionOfPlaceholders = (text) => sorted(new Set(formsOf(text).flatMap(placeholdersOf)));
+
+// What a table's texts lack or get wrong, against English's, as sentences.
+function problemsOf(table, english) {
+  const problems = [];
+  if (typeof table.code !== 'string' || typeof table.name !== 'string') problems.push('no code or name');
+  const texts = table.texts || {};
+  const same = new Set(table.sameAsEnglish || []);
+  const categories = new Intl.PluralRules(table.code).resolvedOptions().pluralCategories;
+  for (const key of Object.keys(texts)) {
+    if (!(key in english.texts)) problems.push(`${key}: not a text of English`);
+  }
+  for (const [key, original] of Object.entries(english.texts)) {
+    const text = texts[key];
+    if (text === undefined) {
+      problems.push(`${key}: missing`);
+      continue;
+    }
+    if (typeof text !== 'string') {
+      const forms = Object.keys(text);
+      if (!unionOfPlaceholders(original).split(' ').includes('count')) {
+        problems.push(`${key}: plural forms, for a text without {count}`);
+      }
+      const lacking = categories.filter((category) => !forms.includes(category));
+      const foreign = forms.filter((form) => !categories.includes(form));
+      if (lacking.length > 0) problems.push(`${key}: no plural form ${lacking.join(', ')}`);
+      if (foreign.length > 0) problems.push(`${key}: plural form ${foreign.join(', ')}, which the language has not`);
+    }
+    const wanted = unionOfPlaceholders(original);
+    if (unionOfPlaceholders(text) !== wanted) {
+      problems.push(`${key}: placeholders {${unionOfPlaceholders(text)}}, not {${wanted}}`);
+    }
+    for (const words of formsOf(text)) {
+      const stray = placeholdersOf(words).filter((name) => !wanted.split(' ').includes(name));
+      if (stray.length > 0) problems.push(`${key}: placeholder {${stray.join('}, {')}}`);
+      if ((words.match(/`/gu) || []).length % 2 !== 0) problems.push(`${key}: a \` without its pair`);
+    }
+    if (allOf(text, CODE) !== allOf(original, CODE)) problems.push(`${key}: code other than English's`);
+    if (allOf(text, HEX) !== allOf(original, HEX)) problems.push(`${key}: offsets other than English's`);
+    if (table !== english && JSON.stringify(text) === JSON.stringify(original) && !same.has(key)) {
+      problems.push(`${key}: left in English`);
+    }
+  }
+  for (const key of same) {
+    if (JSON.stringify(texts[key]) !== JSON.stringify(english.texts[key])) {
+      problems.push(`${key}: said to be the same as English, and it is not`);
+    }
+  }
+  return problems;
+}
+
+module.exports = { languageFiles, readLanguages, problemsOf };
