@@ -9,7 +9,10 @@
 // - the engine's own floor, in the same page: reading the 4 MiB dump and
 //   handing 16 MiB to a Blob. The page's times are also given as ratios to
 //   it, which hold from one machine to the next, unlike times in ms.
-// Each run starts once the last one's checksums are done.
+// Each measure starts once the page has settled: the last run's checksums
+// done, and a pause for the work that follows them (the next run's module).
+// Runs with and without crypto.subtle take turns, so that both meet the
+// same machine.
 // usage: node bench/web.cjs PAGE [RUNS]   (NODE_PATH reaching the drivers)
 'use strict';
 const fs = require('node:fs');
@@ -18,6 +21,10 @@ const { pathToFileURL } = require('node:url');
 const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
 
 const TARGET_MS = 100;
+const SETTLE_MS = 300;
+// Over plain http the save link shows as fast as from file://: within what
+// two medians of the same measure differ by on one machine.
+const SAME_TIME_MARGIN = 1.1;
 const IMAGE_SIZE = 16 * 1024 * 1024;
 const [pagePath, runsArgument] = process.argv.slice(2);
 const runs = Number(runsArgument || 31);
@@ -44,7 +51,20 @@ function armTimer(input, end) {
 
 const checksumsDone = () => !document.getElementById('image-sha256').textContent.includes('computing');
 
+const settle = () => new Promise((resolve) => { setTimeout(resolve, SETTLE_MS); });
+
+// As over plain http from another machine, or not: crypto.subtle there or
+// not, for the next widening.
+function offerSubtle(offered) {
+  if (!window.benchSubtle) {
+    window.benchSubtle = Object.getOwnPropertyDescriptor(Crypto.prototype, 'subtle');
+  }
+  const subtle = window.benchSubtle;
+  Object.defineProperty(Crypto.prototype, 'subtle', offered ? subtle : { get: () => undefined, configurable: true });
+}
+
 async function timeWiden(session, dumpFile) {
+  await settle();
   await session.evaluate(() => { document.getElementById('result').hidden = true; });
   await session.evaluate(armTimer, 'dump', 'link');
   // The click that opens the file dialog empties the input, so that the
@@ -57,6 +77,7 @@ async function timeWiden(session, dumpFile) {
 }
 
 async function timeCompare(session, readBackFile) {
+  await settle();
   await session.evaluate(armTimer, 'read-back', 'verdict');
   await session.evaluate(() => document.getElementById('read-back').dispatchEvent(new Event('click')));
   await session.pick(readBackFile, '#read-back');
@@ -97,15 +118,14 @@ const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.leng
     dump.copy(readBack, IMAGE_SIZE - 0x10000, 0x3f0000, 0x400000);
     fs.writeFileSync(readBackFile, readBack);
     for (let run = 0; run < runs; run += 1) {
+      await session.evaluate(offerSubtle, true);
       times.widen.push(await timeWiden(session, dumpFile));
+      await settle();
       times.floor.push(await session.evaluate(timeFloor));
       times.compare.push(await timeCompare(session, readBackFile));
+      await session.evaluate(offerSubtle, false);
+      times.plainHttp.push(await timeWiden(session, dumpFile));
     }
-    // As over plain http from another machine: no crypto.subtle.
-    await session.evaluate(() => {
-      Object.defineProperty(Crypto.prototype, 'subtle', { get: () => undefined, configurable: true });
-    });
-    for (let run = 0; run < runs; run += 1) times.plainHttp.push(await timeWiden(session, dumpFile));
   } finally {
     await engine.close();
     fs.rmSync(scratch, { recursive: true, force: true });
@@ -117,8 +137,9 @@ const median = (times) => [...times].sort((a, b) => a - b)[Math.floor(times.leng
   const plainHttp = median(times.plainHttp);
   const compare = median(times.compare);
   row(`pick to save link, median of ${runs} runs (ms)`, widen.toFixed(1), `<= ${TARGET_MS}`, widen <= TARGET_MS ? 'yes' : 'no');
-  row('the same without crypto.subtle, as over plain http (ms)', plainHttp.toFixed(1), `<= ${TARGET_MS}`,
-    plainHttp <= TARGET_MS ? 'yes' : 'no');
+  row('the same without crypto.subtle, as over plain http (ms)', plainHttp.toFixed(1),
+    `<= ${TARGET_MS}, <= ${SAME_TIME_MARGIN} x widen`,
+    plainHttp <= TARGET_MS && plainHttp <= SAME_TIME_MARGIN * widen ? 'yes' : 'no');
   row('16 MiB read-back picked to verdict (ms)', compare.toFixed(1), `<= widen (${widen.toFixed(1)})`,
     compare <= widen ? 'yes' : 'no');
   row('floor: read 4 MiB, hand 16 MiB to a Blob (ms)', floor.toFixed(1), '', '');
