@@ -1,0 +1,169 @@
+// Die Texte der Seite auf Deutsch. Aufbau und Regeln: siehe en.cjs.
+//
+// Glossar:
+// - Dump: die Datei, die das Programmiergerät aus dem alten 4-MiB-Chip gelesen hat
+// - Image: die 16-MiB-Datei, die die Seite aus dem Dump macht
+// - Chip: der Flash-Chip, alt (4 MiB) oder neu (16 MiB)
+// - Programmiergerät: das Gerät, das einen Chip liest und beschreibt
+// - Kontrollauslesung: die Datei, die nach dem Programmieren aus dem neuen Chip gelesen wird
+// - Kalibrierdaten: die Daten des Funkteils in den letzten 64 KiB des Dumps
+'use strict';
+module.exports = {
+  code: 'de',
+  name: 'Deutsch',
+  sameAsEnglish: ['imageEnd'],
+  texts: {
+    sentenceGap: ' ',
+    quoted: '\u201e{name}\u201c',
+    bytes: { one: '{count} Byte', other: '{count} Bytes' },
+    language: 'Sprache',
+    intro: 'Macht aus dem Dump eines 4-MiB-Flash-Chips das 16-MiB-Image für einen größeren Chip: ' +
+      'Die ersten 4\u00a0MiB weniger 64\u00a0KiB des Dumps bleiben am Anfang, seine letzten 64\u00a0KiB ' +
+      'wandern ganz ans Ende, und die 12\u00a0MiB dazwischen sind Nullbytes. Alles geschieht in dieser ' +
+      'Seite, die auch offline funktioniert: Der Dump wird nirgendwohin hochgeladen.',
+    dumpLabel: 'Dump des 4-MiB-Chips',
+    noDumpYet: 'Noch kein Dump gewählt.',
+    dropHint: 'oder den Dump hierher ziehen, oder hier tippen, um ihn zu wählen',
+    outputLabel: 'Name des 16-MiB-Images (optional)',
+    outputHelp: 'Leer gelassen, ist es der Name des Dumps mit _128 vor seinen letzten vier Bytes: ' +
+      'aus board.bin wird board_128.bin.',
+    widen: 'Erweitern',
+    pickAnother: 'Andere Datei wählen',
+    widenFirstPart: 'Die ersten 4\u00a0MiB erweitern',
+    widenAnyway: 'Trotzdem erweitern',
+    resultHeading: 'Das 16-MiB-Image',
+    save: '{name} speichern',
+    imageEnd: '0x1000000 (16\u00a0MiB)',
+    legendHead: '`0x000000`\u2013`0x3EFFFF`: die ersten 4032\u00a0KiB von {dump}, unverändert',
+    legendGap: '`0x3F0000`\u2013`0xFEFFFF`: 12\u00a0MiB Nullbytes',
+    legendTail: '`0xFF0000`\u2013`0xFFFFFF`: die letzten 64\u00a0KiB von {dump} (dort `0x3F0000`\u2013`0x3FFFFF`)',
+    legendTailOfLonger: '`0xFF0000`\u2013`0xFFFFFF`: die letzten 64\u00a0KiB der ersten 4\u00a0MiB von {dump} ' +
+      '(dort `0x3F0000`\u2013`0x3FFFFF`)',
+    checksumOf: 'SHA-256 von {name}',
+    computing: 'wird berechnet\u2026',
+    notComputed: '(für eine Datei von {size} nicht berechnet)',
+    notReadAgain: '(die Datei ließ sich nicht erneut lesen)',
+    readBackHelp: 'Lesen Sie den neuen Chip nach dem Programmieren wieder aus (zum Beispiel mit ' +
+      '`flashrom -p PROGRAMMER -r readback.bin`) und wählen Sie die Kontrollauslesung unten unter ' +
+      '\u201eKontrollauslesung des neuen Chips\u201c: Die Seite vergleicht sie mit dem Image. Anderswo muss ' +
+      '`sha256sum readback.bin` unter Linux (`shasum -a 256 readback.bin` unter macOS) oder ' +
+      '`Get-FileHash readback.bin` in PowerShell die SHA-256-Summe des Images von oben ausgeben.',
+    compareHeading: 'Auslesungen vergleichen',
+    compareIntro: 'Lesen Sie den alten Chip zweimal aus und vergleichen Sie beide Auslesungen, bevor ' +
+      'Sie eine davon erweitern: Eine lockere Klemme liefert Auslesungen, die sich unterscheiden. Nach ' +
+      'dem Programmieren des neuen Chips vergleichen Sie seine Kontrollauslesung mit dem Image. Nichts ' +
+      'wird hochgeladen.',
+    secondReadLabel: 'Weitere Auslesung des alten Chips',
+    secondReadWaiting: 'Wird mit dem Dump verglichen, sobald beide gewählt sind.',
+    readBackLabel: 'Kontrollauslesung des neuen Chips',
+    readBackWaiting: 'Wird mit dem Image verglichen, sobald beide vorliegen.',
+    footer: 'romstretcher {version}, MIT-Lizenz.',
+
+    picked: 'Gewählt: {name}, {size}.',
+    othersIgnored: {
+      one: 'Die andere mit ihr abgelegte Datei wurde übergangen: Legen Sie jeweils einen Dump ab.',
+      other: 'Die {count} anderen mit ihr abgelegten Dateien wurden übergangen: Legen Sie jeweils einen ' +
+        'Dump ab.',
+    },
+    droppedFolder: 'Abgelegt: der Ordner {name}.',
+    folderRefused: '{name} ist ein Ordner, und ein Ordner ist kein Dump.',
+    folderAdvice: 'Legen Sie die Dump-Datei selbst ab, oder wählen Sie sie.',
+    noDump: 'Wählen Sie zuerst einen Dump, oder ziehen Sie einen auf die Seite.',
+    widening: '{name} wird erweitert\u2026',
+    ready: '{image} ist fertig: das 16-MiB-Image ({size}) von {dump}.',
+    toolEnded: 'romstretcher endete mit Status {status}.',
+    pageFailed: 'Die Seite ist gescheitert, ohne Schuld des Dumps. Laden Sie die Seite neu und ' +
+      'erweitern Sie den Dump noch einmal; scheitert sie wieder, melden Sie bitte die Zeile unten.',
+
+    cutSplitsALetter: {
+      one: 'Vom Namen {name} lässt sich nicht {count} Byte am Ende abschneiden, ohne ein Zeichen zu ' +
+        'zerteilen. Geben Sie oben den Namen des Images an und erweitern Sie erneut.',
+      other: 'Vom Namen {name} lassen sich nicht {count} Bytes am Ende abschneiden, ohne ein Zeichen zu ' +
+        'zerteilen. Geben Sie oben den Namen des Images an und erweitern Sie erneut.',
+    },
+    nameIsTheDumps: 'Der Image-Name {name} ist der Name des Dumps selbst: Das Image braucht einen eigenen.',
+    nameTooLong: 'Der Image-Name {name} ist {size} lang, und Browser speichern eine Datei unter einem ' +
+      'Namen von höchstens {most} Bytes.',
+    nameHoldsSlash: 'Der Image-Name {name} enthält ein \u201e/\u201c, und ein Download landet in keinem Ordner.',
+    nameHasEdgeSpaces: 'Der Image-Name {name} beginnt oder endet mit einem Leerzeichen, das Browser entfernen.',
+    nameBeginsWithDot: 'Der Image-Name {name} beginnt mit einem Punkt, den Browser entfernen.',
+    nameEndsWithDot: 'Der Image-Name {name} endet mit einem Punkt, den Browser entfernen.',
+    nameHoldsControl: 'Der Image-Name {name} enthält das Steuerzeichen {code}, das Browser ersetzen.',
+    nameHoldsLetter: 'Der Image-Name {name} enthält {letter}, das Browser ersetzen.',
+    giveAnotherName: 'Geben Sie oben einen anderen Namen an.',
+    derivedNameAdvice: 'Er ist aus dem Namen des Dumps gebildet: Geben Sie oben einen anderen Namen an ' +
+      'und erweitern Sie erneut.',
+    shortDump: '{name} ist {size} lang; der Dump eines 4-MiB-Chips hat {dumpSize}. Lesen Sie den Chip ' +
+      'erneut aus, mit dem Programmiergerät auf den richtigen Chip eingestellt, und erweitern Sie diesen Dump.',
+    nameTooShort: {
+      one: 'Ein Name mit weniger als {count} Byte ergibt keinen Image-Namen: Tragen Sie den Namen des ' +
+        'Images im Feld \u201eName des 16-MiB-Images\u201c ein und erweitern Sie erneut.',
+      other: 'Ein Name mit weniger als {count} Bytes ergibt keinen Image-Namen: Tragen Sie den Namen des ' +
+        'Images im Feld \u201eName des 16-MiB-Images\u201c ein und erweitern Sie erneut.',
+    },
+
+    notADump: '{name} ist nicht der Dump eines 4-MiB-Chips.',
+    sixteenMiB: '{name} ist {size} lang, also 16\u00a0MiB: höchstwahrscheinlich ein bereits erweitertes ' +
+      'Image. Erneut erweitert, blieben nur seine ersten 4\u00a0MiB erhalten, und seine letzten ' +
+      '64\u00a0KiB, in denen ein Board seine eigenen Daten hält, gingen verloren. Wählen Sie stattdessen ' +
+      'den Dump des 4-MiB-Chips.',
+    longer: '{name} ist {size} lang; der Dump eines 4-MiB-Chips hat {dumpSize}. Nur seine ersten ' +
+      '4\u00a0MiB würden erweitert, wie auf der Kommandozeile, und am Ende des Images stünden seine ' +
+      'Bytes 0x3F0000\u20130x3FFFFF, nicht sein eigenes Ende. Erweitern Sie die Datei nur, wenn ihre ' +
+      'ersten 4\u00a0MiB der Dump des Chips sind.',
+    changed: '{name} hat sich auf dem Datenträger geändert, nachdem die Datei gewählt wurde.',
+    changedAdvice: 'Wählen Sie sie erneut, damit die Seite liest, was jetzt dort steht.',
+    gone: '{name} ist nicht mehr dort, wo die Datei gewählt wurde.',
+    goneAdvice: 'Sie wurde nach der Wahl verschoben, umbenannt oder gelöscht: Wählen Sie sie dort neu, ' +
+      'wo sie jetzt liegt.',
+    unreadable: '{name} ließ sich nicht lesen.',
+    unreadableAdvice: 'Dem Browser wurde die Datei verweigert: Vielleicht ist sie in der Software des ' +
+      'Programmiergeräts geöffnet oder liegt auf einem Datenträger, der nicht mehr da ist. Schließen ' +
+      'Sie, was sie festhält, oder kopieren Sie sie woandershin, und wählen Sie sie erneut.',
+
+    failedRead: '{name} sieht nach einer fehlgeschlagenen Auslesung aus.',
+    allBytesFF: 'Jedes Byte von {name} ist {value}: Der Chip hat gar nicht geantwortet, höchstwahrscheinlich ' +
+      'weil die Klemme nicht jeden Pin berührt oder der Chip keinen Strom hatte. Prüfen Sie die Klemme ' +
+      'und ihre Kontakte, lesen Sie den Chip dann erneut aus und vergleichen Sie die beiden Auslesungen unten.',
+    allBytes00: 'Jedes Byte von {name} ist {value}: Eine Datenleitung des Chips wurde auf Low gehalten, ' +
+      'höchstwahrscheinlich von der Klemme oder von der Schaltung um den Chip. Prüfen Sie die Klemme ' +
+      'und ihre Kontakte, lesen Sie den Chip dann erneut aus und vergleichen Sie die beiden Auslesungen unten.',
+    allBytesSame: 'Jedes Byte von {name} ist {value}: So etwas enthält kein Chip, die Auslesung ist ' +
+      'fehlgeschlagen. Prüfen Sie die Klemme und ihre Kontakte, lesen Sie den Chip dann erneut aus und ' +
+      'vergleichen Sie die beiden Auslesungen unten.',
+    repeats: '{name} wiederholt sich alle {mebibytes}\u00a0MiB: Ein {mebibytes}-MiB-Chip, der als ' +
+      '4-MiB-Chip gelesen wird, antwortet wieder von seinem Anfang an. Prüfen Sie Aufdruck und Größe ' +
+      'des Chips: Diese Aufteilung ist für einen 4-MiB-Chip. Ist der Chip 4\u00a0MiB groß, stellen Sie ' +
+      'das Programmiergerät darauf ein und lesen Sie ihn erneut aus.',
+    emptyTail: 'Die letzten 64\u00a0KiB von {name} (0x3F0000\u20130x3FFFFF) sind alle 0xFF. Genau dieser ' +
+      'Block wandert ans Ende des neuen Chips, und auf den Routern, für die diese Aufteilung gedacht ' +
+      'ist, enthält er die Kalibrierdaten des Funkteils: Ohne sie startet der neue Chip ohne ' +
+      'funktionierendes WLAN. Lesen Sie den Chip erneut aus und vergleichen Sie die beiden ' +
+      'Auslesungen unten; stimmen sie überein, behalten Sie den alten Chip, dessen Daten nicht in ' +
+      'diesem Dump sind.',
+
+    regionHead: 'dem erhaltenen Anfang (0x000000\u20130x3EFFFF)',
+    regionDumpTail: 'den letzten 64\u00a0KiB, die ans Ende wandern (0x3F0000\u20130x3FFFFF)',
+    regionPastDump: 'dem Teil nach den ersten 4\u00a0MiB, der nicht erweitert wird',
+    regionGap: 'der Nulllücke (0x3F0000\u20130xFEFFFF)',
+    regionImageTail: 'den verschobenen letzten 64\u00a0KiB (0xFF0000\u20130xFFFFFF)',
+    regionPastImage: 'dem Teil nach 16\u00a0MiB',
+    awaitingDump: '{name} ist gewählt; die Datei wird mit dem Dump verglichen, sobald es einen gibt.',
+    awaitingImage: '{name} ist gewählt; die Datei wird mit dem Image verglichen, sobald es eines gibt.',
+    otherSize: '{name} ist {size} lang und {reference} {referenceSize}: eine Auslesung anderer Größe, ' +
+      'nicht verglichen.',
+    secondReadOtherSize: 'Stellen Sie das Programmiergerät für beide Auslesungen auf denselben Chip ein.',
+    readBackOtherSize: 'Eine Kontrollauslesung anderer Größe bedeutet, dass das Programmiergerät nicht ' +
+      'den ganzen neuen Chip gelesen hat: Stellen Sie es auf den 16-MiB-Chip ein und lesen Sie ihn erneut aus.',
+    comparing: '{name} wird mit {reference} verglichen\u2026',
+    compareUnreadable: '{name} ließ sich nicht lesen: Wählen Sie die Datei erneut.',
+    identical: '{name} und {reference} sind identisch: Alle {size} stimmen überein.',
+    secondReadIdentical: 'Der alte Chip liest sich zweimal gleich: Erweitern Sie den Dump.',
+    readBackIdentical: 'Der neue Chip enthält das Image.',
+    differs: '{name} weicht in {size} von {reference} ab. Die erste Abweichung liegt bei {offset}, in {region}.',
+    secondReadDiffers: 'Der alte Chip liest sich von einer Auslesung zur nächsten anders: Prüfen Sie die ' +
+      'Klemme und ihre Kontakte, lesen Sie den Chip erneut aus und erweitern Sie nur einen Dump, in dem ' +
+      'zwei Auslesungen übereinstimmen.',
+    readBackDiffers: 'Programmieren Sie den neuen Chip erneut mit dem Image und lesen Sie ihn wieder aus.',
+  },
+};

@@ -1,0 +1,169 @@
+// Los textos de la página en español. Estructura y reglas: véase en.cjs.
+//
+// Glosario:
+// - volcado: el archivo que el programador leyó del chip viejo de 4 MiB
+// - imagen: el archivo de 16 MiB que la página hace a partir del volcado
+// - chip: el chip flash, viejo (4 MiB) o nuevo (16 MiB)
+// - programador: el aparato que lee y escribe un chip
+// - relectura: el archivo leído del chip nuevo después de programarlo
+// - datos de calibración: los datos propios de la radio, en los últimos 64 KiB del volcado
+'use strict';
+module.exports = {
+  code: 'es',
+  name: 'Español',
+  sameAsEnglish: ['imageEnd'],
+  texts: {
+    sentenceGap: ' ',
+    quoted: '\u00ab{name}\u00bb',
+    bytes: { one: '{count} byte', many: '{count} de bytes', other: '{count} bytes' },
+    language: 'Idioma',
+    intro: 'Amplía el volcado de un chip flash de 4\u00a0MiB a la imagen de 16\u00a0MiB para un chip ' +
+      'más grande: los primeros 4\u00a0MiB menos 64\u00a0KiB del volcado se quedan al principio, sus ' +
+      'últimos 64\u00a0KiB pasan al final del todo, y los 12\u00a0MiB de en medio son bytes a cero. Todo ' +
+      'ocurre en esta página, que funciona sin conexión: el volcado no se sube a ninguna parte.',
+    dumpLabel: 'Volcado del chip de 4\u00a0MiB',
+    noDumpYet: 'Todavía no se ha elegido ningún volcado.',
+    dropHint: 'o suelte aquí el volcado, o toque aquí para elegirlo',
+    outputLabel: 'Nombre de la imagen de 16\u00a0MiB (opcional)',
+    outputHelp: 'Si se deja vacío, es el nombre del volcado con _128 antes de sus últimos cuatro ' +
+      'bytes: board.bin da board_128.bin.',
+    widen: 'Ampliar',
+    pickAnother: 'Elegir otro archivo',
+    widenFirstPart: 'Ampliar sus primeros 4\u00a0MiB',
+    widenAnyway: 'Ampliarlo de todos modos',
+    resultHeading: 'La imagen de 16\u00a0MiB',
+    save: 'Guardar {name}',
+    imageEnd: '0x1000000 (16\u00a0MiB)',
+    legendHead: '`0x000000`\u2013`0x3EFFFF`: los primeros 4032\u00a0KiB de {dump}, tal cual',
+    legendGap: '`0x3F0000`\u2013`0xFEFFFF`: 12\u00a0MiB de bytes a cero',
+    legendTail: '`0xFF0000`\u2013`0xFFFFFF`: los últimos 64\u00a0KiB de {dump} (sus `0x3F0000`\u2013`0x3FFFFF`)',
+    legendTailOfLonger: '`0xFF0000`\u2013`0xFFFFFF`: los últimos 64\u00a0KiB de los primeros 4\u00a0MiB ' +
+      'de {dump} (sus `0x3F0000`\u2013`0x3FFFFF`)',
+    checksumOf: 'SHA-256 de {name}',
+    computing: 'calculando\u2026',
+    notComputed: '(no se calcula para un archivo de {size})',
+    notReadAgain: '(no se pudo volver a leer el archivo)',
+    readBackHelp: 'Después de programar el chip nuevo, vuelva a leerlo (por ejemplo con ' +
+      '`flashrom -p PROGRAMMER -r readback.bin`) y elija la relectura más abajo, en «Relectura del ' +
+      'chip nuevo»: la página la compara con la imagen. En otro lugar, `sha256sum readback.bin` en ' +
+      'Linux (`shasum -a 256 readback.bin` en macOS), o `Get-FileHash readback.bin` en PowerShell, ' +
+      'debe mostrar el SHA-256 de la imagen que aparece arriba.',
+    compareHeading: 'Comparar lecturas',
+    compareIntro: 'Lea el chip viejo dos veces y compare las dos lecturas antes de ampliar una: una ' +
+      'pinza floja da lecturas que difieren. Después de programar el chip nuevo, compare su relectura ' +
+      'con la imagen. No se sube nada.',
+    secondReadLabel: 'Otra lectura del chip viejo',
+    secondReadWaiting: 'Se compara con el volcado en cuanto estén elegidos los dos.',
+    readBackLabel: 'Relectura del chip nuevo',
+    readBackWaiting: 'Se compara con la imagen en cuanto estén las dos.',
+    footer: 'romstretcher {version}, licencia MIT.',
+
+    picked: 'Elegido: {name}, {size}.',
+    othersIgnored: {
+      one: 'Se ha pasado por alto el otro archivo soltado con él: suelte un volcado cada vez.',
+      many: 'Se han pasado por alto los otros {count} archivos soltados con él: suelte un volcado cada vez.',
+      other: 'Se han pasado por alto los otros {count} archivos soltados con él: suelte un volcado cada vez.',
+    },
+    droppedFolder: 'Soltado: la carpeta {name}.',
+    folderRefused: '{name} es una carpeta, y una carpeta no es un volcado.',
+    folderAdvice: 'Suelte el propio archivo del volcado, o elíjalo.',
+    noDump: 'Primero elija un volcado, o suelte uno en la página.',
+    widening: 'Ampliando {name}\u2026',
+    ready: '{image} está lista: la imagen de 16\u00a0MiB ({size}) de {dump}.',
+    toolEnded: 'romstretcher terminó con el estado {status}.',
+    pageFailed: 'La página ha fallado, sin culpa del volcado. Vuelva a cargar la página y amplíe el ' +
+      'volcado otra vez; si vuelve a fallar, comunique la línea de abajo, por favor.',
+
+    cutSplitsALetter: {
+      one: 'Al nombre {name} no se le puede quitar {count} byte del final sin partir un carácter. ' +
+        'Escriba arriba el nombre de la imagen y vuelva a ampliar.',
+      many: 'Al nombre {name} no se le pueden quitar {count} de bytes del final sin partir un carácter. ' +
+        'Escriba arriba el nombre de la imagen y vuelva a ampliar.',
+      other: 'Al nombre {name} no se le pueden quitar {count} bytes del final sin partir un carácter. ' +
+        'Escriba arriba el nombre de la imagen y vuelva a ampliar.',
+    },
+    nameIsTheDumps: 'El nombre de imagen {name} es el propio nombre del volcado: la imagen necesita uno suyo.',
+    nameTooLong: 'El nombre de imagen {name} ocupa {size}, y los navegadores guardan un archivo con un ' +
+      'nombre de {most} bytes como mucho.',
+    nameHoldsSlash: 'El nombre de imagen {name} contiene una «/», y una descarga no va a ninguna carpeta.',
+    nameHasEdgeSpaces: 'El nombre de imagen {name} empieza o termina con un espacio, que los navegadores quitan.',
+    nameBeginsWithDot: 'El nombre de imagen {name} empieza con un punto, que los navegadores quitan.',
+    nameEndsWithDot: 'El nombre de imagen {name} termina con un punto, que los navegadores quitan.',
+    nameHoldsControl: 'El nombre de imagen {name} contiene el carácter de control {code}, que los ' +
+      'navegadores sustituyen.',
+    nameHoldsLetter: 'El nombre de imagen {name} contiene {letter}, que los navegadores sustituyen.',
+    giveAnotherName: 'Escriba otro nombre arriba.',
+    derivedNameAdvice: 'Sale del nombre del volcado: escriba otro nombre arriba y vuelva a ampliar.',
+    shortDump: '{name} ocupa {size}; el volcado de un chip de 4\u00a0MiB ocupa {dumpSize}. Vuelva a leer ' +
+      'el chip, con el programador ajustado al chip correcto, y amplíe ese volcado.',
+    nameTooShort: {
+      one: 'Un nombre de menos de {count} byte no da nombre de imagen: escriba el nombre de la imagen ' +
+        'en el campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
+      many: 'Un nombre de menos de {count} de bytes no da nombre de imagen: escriba el nombre de la ' +
+        'imagen en el campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
+      other: 'Un nombre de menos de {count} bytes no da nombre de imagen: escriba el nombre de la ' +
+        'imagen en el campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
+    },
+
+    notADump: '{name} no es el volcado de un chip de 4\u00a0MiB.',
+    sixteenMiB: '{name} ocupa {size}, es decir, 16\u00a0MiB: lo más probable es que sea una imagen ya ' +
+      'ampliada. Si se amplía otra vez, solo se conservarían sus primeros 4\u00a0MiB, y sus últimos ' +
+      '64\u00a0KiB, donde una placa guarda sus propios datos, se perderían. Elija mejor el volcado del ' +
+      'chip de 4\u00a0MiB.',
+    longer: '{name} ocupa {size}; el volcado de un chip de 4\u00a0MiB ocupa {dumpSize}. Solo se ' +
+      'ampliarían sus primeros 4\u00a0MiB, como en la línea de órdenes, y el final de la imagen ' +
+      'tendría sus bytes 0x3F0000\u20130x3FFFFF, no su propio final. Amplíelo solo si sus primeros ' +
+      '4\u00a0MiB son el volcado del chip.',
+    changed: '{name} ha cambiado en el disco después de elegirlo.',
+    changedAdvice: 'Vuelva a elegirlo, para que la página lea lo que hay ahora.',
+    gone: '{name} ya no está donde se eligió.',
+    goneAdvice: 'Se movió, se cambió de nombre o se borró después de elegirlo: vuelva a elegirlo donde ' +
+      'esté ahora.',
+    unreadable: 'No se pudo leer {name}.',
+    unreadableAdvice: 'Se le negó el archivo al navegador: puede que esté abierto en el programa del ' +
+      'programador, o en un disco que ya no está. Cierre lo que lo retiene, o cópielo a otro sitio, y ' +
+      'vuelva a elegirlo.',
+
+    failedRead: '{name} parece una lectura que falló.',
+    allBytesFF: 'Todos los bytes de {name} son {value}: el chip no respondió en absoluto, lo más ' +
+      'probable porque la pinza no toca todos los pines o porque el chip no tenía alimentación. ' +
+      'Revise la pinza y sus contactos, vuelva a leer el chip y compare las dos lecturas abajo.',
+    allBytes00: 'Todos los bytes de {name} son {value}: una línea de datos del chip estaba forzada a ' +
+      'nivel bajo, lo más probable por la pinza o por la placa alrededor del chip. Revise la pinza y ' +
+      'sus contactos, vuelva a leer el chip y compare las dos lecturas abajo.',
+    allBytesSame: 'Todos los bytes de {name} son {value}: ningún chip contiene eso, la lectura falló. ' +
+      'Revise la pinza y sus contactos, vuelva a leer el chip y compare las dos lecturas abajo.',
+    repeats: '{name} se repite cada {mebibytes}\u00a0MiB: un chip de {mebibytes}\u00a0MiB leído como uno ' +
+      'de 4\u00a0MiB vuelve a responder desde su principio. Compruebe la serigrafía del chip y su ' +
+      'tamaño: esta distribución es para un chip de 4\u00a0MiB. Si el chip es de 4\u00a0MiB, ajuste el ' +
+      'programador a él y vuelva a leerlo.',
+    emptyTail: 'Los últimos 64\u00a0KiB de {name} (0x3F0000\u20130x3FFFFF) son todos 0xFF. Ese bloque es ' +
+      'el que pasa al final del chip nuevo, y en los routers para los que es esta distribución ' +
+      'contiene los datos de calibración de la radio: sin ellos el chip nuevo arranca sin radio que ' +
+      'funcione. Vuelva a leer el chip y compare las dos lecturas abajo; si coinciden, conserve el ' +
+      'chip viejo, cuyos datos no están en este volcado.',
+
+    regionHead: 'el principio conservado (0x000000\u20130x3EFFFF)',
+    regionDumpTail: 'los últimos 64\u00a0KiB, que pasan al final (0x3F0000\u20130x3FFFFF)',
+    regionPastDump: 'lo que hay después de los primeros 4\u00a0MiB, que no se amplía',
+    regionGap: 'el hueco de ceros (0x3F0000\u20130xFEFFFF)',
+    regionImageTail: 'los últimos 64\u00a0KiB trasladados (0xFF0000\u20130xFFFFFF)',
+    regionPastImage: 'lo que hay después de los 16\u00a0MiB',
+    awaitingDump: '{name} está elegido; se comparará con el volcado en cuanto haya uno.',
+    awaitingImage: '{name} está elegido; se comparará con la imagen en cuanto haya una.',
+    otherSize: '{name} ocupa {size}, y {reference}, {referenceSize}: una lectura de otro tamaño, no ' +
+      'comparada.',
+    secondReadOtherSize: 'Ajuste el programador al mismo chip para las dos lecturas.',
+    readBackOtherSize: 'Una relectura de otro tamaño significa que el programador no leyó todo el chip ' +
+      'nuevo: ajústelo al chip de 16\u00a0MiB y vuelva a leerlo.',
+    comparing: 'Comparando {name} con {reference}\u2026',
+    compareUnreadable: 'No se pudo leer {name}: vuelva a elegirlo.',
+    identical: '{name} y {reference} son idénticos: los {size} son iguales.',
+    secondReadIdentical: 'El chip viejo se lee igual dos veces: amplíe el volcado.',
+    readBackIdentical: 'El chip nuevo contiene la imagen.',
+    differs: '{name} difiere de {reference} en {size}. El primero está en {offset}, en {region}.',
+    secondReadDiffers: 'El chip viejo se lee de forma distinta de una lectura a otra: revise la pinza ' +
+      'y sus contactos, vuelva a leer el chip y amplíe solo un volcado en el que coincidan dos lecturas.',
+    readBackDiffers: 'Vuelva a programar el chip nuevo con la imagen, y vuelva a leerlo.',
+  },
+};

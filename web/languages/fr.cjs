@@ -1,0 +1,174 @@
+// Les textes de la page en français. Structure et règles : voir en.cjs.
+// Typographie : espace insécable avant « : » (\u00a0) et fine avant « ; » (\u202f).
+//
+// Glossaire :
+// - dump : le fichier que le programmateur a lu dans l'ancienne puce de 4 Mio
+// - image : le fichier de 16 Mio que la page fait du dump
+// - puce : la puce flash, ancienne (4 Mio) ou nouvelle (16 Mio)
+// - programmateur : l'appareil qui lit et écrit une puce
+// - relecture : le fichier lu dans la nouvelle puce une fois programmée
+// - données d'étalonnage : les données propres à la radio, dans les 64 derniers Kio du dump
+'use strict';
+module.exports = {
+  code: 'fr',
+  name: 'Français',
+  texts: {
+    sentenceGap: ' ',
+    quoted: '\u00ab\u00a0{name}\u00a0\u00bb',
+    bytes: { one: '{count} octet', many: "{count} d'octets", other: '{count} octets' },
+    language: 'Langue',
+    intro: "Élargit le dump d'une puce flash de 4\u00a0Mio en l'image de 16\u00a0Mio d'une puce plus " +
+      'grande\u00a0: les 4\u00a0Mio moins 64\u00a0Kio du début du dump restent au début, ses 64\u00a0Kio ' +
+      'de fin passent tout à la fin, et les 12\u00a0Mio entre les deux sont des octets nuls. Tout se ' +
+      "passe dans cette page, qui marche hors ligne\u00a0: le dump n'est envoyé nulle part.",
+    dumpLabel: 'Dump de la puce de 4\u00a0Mio',
+    noDumpYet: 'Aucun dump choisi pour le moment.',
+    dropHint: 'ou déposez le dump ici, ou touchez ici pour le choisir',
+    outputLabel: "Nom de l'image de 16\u00a0Mio (facultatif)",
+    outputHelp: 'Laissé vide, c\u2019est le nom du dump avec _128 avant ses quatre derniers octets\u00a0: ' +
+      'board.bin donne board_128.bin.',
+    widen: 'Élargir',
+    pickAnother: 'Choisir un autre fichier',
+    widenFirstPart: 'Élargir ses 4\u00a0premiers Mio',
+    widenAnyway: 'Élargir quand même',
+    resultHeading: "L'image de 16\u00a0Mio",
+    save: 'Enregistrer {name}',
+    imageEnd: '0x1000000 (16\u00a0Mio)',
+    legendHead: '`0x000000`\u2013`0x3EFFFF`\u00a0: les 4032 premiers Kio de {dump}, tels quels',
+    legendGap: "`0x3F0000`\u2013`0xFEFFFF`\u00a0: 12\u00a0Mio d'octets nuls",
+    legendTail: '`0xFF0000`\u2013`0xFFFFFF`\u00a0: les 64 derniers Kio de {dump} (ses ' +
+      '`0x3F0000`\u2013`0x3FFFFF`)',
+    legendTailOfLonger: '`0xFF0000`\u2013`0xFFFFFF`\u00a0: les 64 derniers Kio des 4 premiers Mio de ' +
+      '{dump} (ses `0x3F0000`\u2013`0x3FFFFF`)',
+    checksumOf: 'SHA-256 de {name}',
+    computing: 'calcul en cours\u2026',
+    notComputed: "(non calculé pour un fichier de {size})",
+    notReadAgain: "(le fichier n'a pas pu être relu)",
+    readBackHelp: 'Après avoir programmé la nouvelle puce, relisez-la (par exemple ' +
+      '`flashrom -p PROGRAMMER -r readback.bin`) et choisissez la relecture ci-dessous, sous ' +
+      "«\u00a0Relecture de la nouvelle puce\u00a0»\u00a0: la page la compare à l'image. Ailleurs, " +
+      '`sha256sum readback.bin` sous Linux (`shasum -a 256 readback.bin` sous macOS), ou ' +
+      "`Get-FileHash readback.bin` dans PowerShell, doit afficher le SHA-256 de l'image donné plus haut.",
+    compareHeading: 'Comparer des lectures',
+    compareIntro: "Lisez l'ancienne puce deux fois et comparez les deux lectures avant d'en élargir " +
+      'une\u00a0: une pince mal serrée donne des lectures qui diffèrent. Après avoir programmé la ' +
+      "nouvelle puce, comparez sa relecture avec l'image. Rien n'est envoyé.",
+    secondReadLabel: "Autre lecture de l'ancienne puce",
+    secondReadWaiting: 'Comparée au dump dès que les deux sont choisis.',
+    readBackLabel: 'Relecture de la nouvelle puce',
+    readBackWaiting: "Comparée à l'image dès que les deux sont là.",
+    footer: 'romstretcher {version}, licence MIT.',
+
+    picked: 'Choisi\u00a0: {name}, {size}.',
+    othersIgnored: {
+      one: "L'autre fichier déposé avec lui a été ignoré\u00a0: déposez un seul dump à la fois.",
+      many: "Les {count} autres fichiers déposés avec lui ont été ignorés\u00a0: déposez un seul dump à la fois.",
+      other: "Les {count} autres fichiers déposés avec lui ont été ignorés\u00a0: déposez un seul dump à la fois.",
+    },
+    droppedFolder: 'Déposé\u00a0: le dossier {name}.',
+    folderRefused: "{name} est un dossier, et un dossier n'est pas un dump.",
+    folderAdvice: 'Déposez le fichier du dump lui-même, ou choisissez-le.',
+    noDump: "Choisissez d'abord un dump, ou déposez-en un sur la page.",
+    widening: 'Élargissement de {name}\u2026',
+    ready: "{image} est prêt\u00a0: l'image de 16\u00a0Mio ({size}) de {dump}.",
+    toolEnded: "romstretcher s'est terminé avec le code {status}.",
+    pageFailed: "La page a échoué, sans que le dump y soit pour rien. Rechargez la page et élargissez " +
+      "le dump à nouveau\u202f; si elle échoue encore, merci de signaler la ligne ci-dessous.",
+
+    cutSplitsALetter: {
+      one: "Le nom {name} ne peut pas être coupé de {count} octet à sa fin sans couper un caractère en " +
+        "deux. Donnez le nom de l'image ci-dessus et élargissez à nouveau.",
+      many: "Le nom {name} ne peut pas être coupé de {count} d'octets à sa fin sans couper un caractère " +
+        "en deux. Donnez le nom de l'image ci-dessus et élargissez à nouveau.",
+      other: "Le nom {name} ne peut pas être coupé de {count} octets à sa fin sans couper un caractère " +
+        "en deux. Donnez le nom de l'image ci-dessus et élargissez à nouveau.",
+    },
+    nameIsTheDumps: "Le nom d'image {name} est le nom du dump lui-même\u00a0: l'image a besoin du sien.",
+    nameTooLong: "Le nom d'image {name} fait {size}, et les navigateurs enregistrent un fichier sous un " +
+      'nom de {most} octets au plus.',
+    nameHoldsSlash: "Le nom d'image {name} contient une «\u00a0/\u00a0», et un téléchargement ne va dans " +
+      'aucun dossier.',
+    nameHasEdgeSpaces: "Le nom d'image {name} commence ou finit par une espace, que les navigateurs retirent.",
+    nameBeginsWithDot: "Le nom d'image {name} commence par un point, que les navigateurs retirent.",
+    nameEndsWithDot: "Le nom d'image {name} finit par un point, que les navigateurs retirent.",
+    nameHoldsControl: "Le nom d'image {name} contient le caractère de contrôle {code}, que les " +
+      'navigateurs remplacent.',
+    nameHoldsLetter: "Le nom d'image {name} contient {letter}, que les navigateurs remplacent.",
+    giveAnotherName: 'Donnez un autre nom ci-dessus.',
+    derivedNameAdvice: 'Il est tiré du nom du dump\u00a0: donnez un autre nom ci-dessus et élargissez à nouveau.',
+    shortDump: '{name} fait {size}\u202f; le dump d\u2019une puce de 4\u00a0Mio fait {dumpSize}. Relisez la ' +
+      'puce, avec le programmateur réglé sur la bonne puce, et élargissez ce dump-là.',
+    nameTooShort: {
+      one: "Un nom de moins de {count} octet ne donne aucun nom d'image\u00a0: tapez le nom de l'image " +
+        "dans le champ «\u00a0Nom de l'image de 16\u00a0Mio\u00a0» et élargissez à nouveau.",
+      many: "Un nom de moins de {count} d'octets ne donne aucun nom d'image\u00a0: tapez le nom de " +
+        "l'image dans le champ «\u00a0Nom de l'image de 16\u00a0Mio\u00a0» et élargissez à nouveau.",
+      other: "Un nom de moins de {count} octets ne donne aucun nom d'image\u00a0: tapez le nom de " +
+        "l'image dans le champ «\u00a0Nom de l'image de 16\u00a0Mio\u00a0» et élargissez à nouveau.",
+    },
+
+    notADump: "{name} n'est pas le dump d'une puce de 4\u00a0Mio.",
+    sixteenMiB: "{name} fait {size}, soit 16\u00a0Mio\u00a0: très probablement une image déjà élargie. " +
+      'Élargie à nouveau, seuls ses 4 premiers Mio seraient gardés, et ses 64 derniers Kio, où une ' +
+      'carte garde ses propres données, seraient perdus. Choisissez plutôt le dump de la puce de 4\u00a0Mio.',
+    longer: "{name} fait {size}\u202f; le dump d'une puce de 4\u00a0Mio fait {dumpSize}. Seuls ses 4 " +
+      "premiers Mio seraient élargis, comme en ligne de commande, et la fin de l'image contiendrait " +
+      'ses octets 0x3F0000\u20130x3FFFFF, pas sa propre fin. Ne l\u2019élargissez que si ses 4 premiers ' +
+      'Mio sont le dump de la puce.',
+    changed: '{name} a changé sur le disque après avoir été choisi.',
+    changedAdvice: "Choisissez-le à nouveau, pour que la page lise ce qui s'y trouve maintenant.",
+    gone: "{name} n'est plus là où il a été choisi.",
+    goneAdvice: 'Il a été déplacé, renommé ou supprimé après avoir été choisi\u00a0: choisissez-le à ' +
+      'nouveau là où il se trouve maintenant.',
+    unreadable: "{name} n'a pas pu être lu.",
+    unreadableAdvice: "Le fichier a été refusé au navigateur\u00a0: il est peut-être ouvert dans le " +
+      "logiciel du programmateur, ou sur un disque qui n'est plus là. Fermez ce qui le retient, ou " +
+      'copiez-le ailleurs, et choisissez-le à nouveau.',
+
+    failedRead: "{name} ressemble à une lecture qui a échoué.",
+    allBytesFF: "Chaque octet de {name} vaut {value}\u00a0: la puce n'a pas répondu du tout, très " +
+      "probablement parce que la pince ne touche pas toutes les broches ou que la puce n'était pas " +
+      'alimentée. Vérifiez la pince et ses contacts, puis relisez la puce et comparez les deux ' +
+      'lectures ci-dessous.',
+    allBytes00: 'Chaque octet de {name} vaut {value}\u00a0: une ligne de données de la puce était ' +
+      "maintenue à l'état bas, très probablement par la pince ou par la carte autour de la puce. " +
+      'Vérifiez la pince et ses contacts, puis relisez la puce et comparez les deux lectures ci-dessous.',
+    allBytesSame: "Chaque octet de {name} vaut {value}\u00a0: aucune puce ne contient cela, la lecture " +
+      'a échoué. Vérifiez la pince et ses contacts, puis relisez la puce et comparez les deux ' +
+      'lectures ci-dessous.',
+    repeats: '{name} se répète tous les {mebibytes}\u00a0Mio\u00a0: une puce de {mebibytes}\u00a0Mio lue ' +
+      'comme une puce de 4\u00a0Mio répond à nouveau depuis son début. Vérifiez le marquage de la puce ' +
+      'et sa taille\u00a0: cette disposition est faite pour une puce de 4\u00a0Mio. Si la puce fait ' +
+      '4\u00a0Mio, réglez le programmateur sur elle et relisez-la.',
+    emptyTail: 'Les 64 derniers Kio de {name} (0x3F0000\u20130x3FFFFF) valent tous 0xFF. Ce bloc est ' +
+      'celui qui passe à la fin de la nouvelle puce, et sur les routeurs pour lesquels cette ' +
+      "disposition est faite, il contient les données d'étalonnage de la radio\u00a0: sans elles, la " +
+      'nouvelle puce démarre sans radio qui fonctionne. Relisez la puce et comparez les deux lectures ' +
+      "ci-dessous\u202f; si elles concordent, gardez l'ancienne puce, dont les données ne sont pas " +
+      'dans ce dump.',
+
+    regionHead: 'le début conservé (0x000000\u20130x3EFFFF)',
+    regionDumpTail: 'les 64 derniers Kio, qui passent à la fin (0x3F0000\u20130x3FFFFF)',
+    regionPastDump: "ce qui suit les 4 premiers Mio, qui n'est pas élargi",
+    regionGap: 'la zone de zéros (0x3F0000\u20130xFEFFFF)',
+    regionImageTail: 'les 64 derniers Kio déplacés (0xFF0000\u20130xFFFFFF)',
+    regionPastImage: 'ce qui suit les 16\u00a0Mio',
+    awaitingDump: "{name} est choisi\u202f; il sera comparé au dump dès qu'il y en aura un.",
+    awaitingImage: "{name} est choisi\u202f; il sera comparé à l'image dès qu'il y en aura une.",
+    otherSize: "{name} fait {size}, et {reference} {referenceSize}\u00a0: une lecture d'une autre " +
+      'taille, non comparée.',
+    secondReadOtherSize: 'Réglez le programmateur sur la même puce pour les deux lectures.',
+    readBackOtherSize: "Une relecture d'une autre taille signifie que le programmateur n'a pas lu " +
+      'toute la nouvelle puce\u00a0: réglez-le sur la puce de 16\u00a0Mio et relisez-la.',
+    comparing: 'Comparaison de {name} avec {reference}\u2026',
+    compareUnreadable: "{name} n'a pas pu être lu\u00a0: choisissez-le à nouveau.",
+    identical: '{name} et {reference} sont identiques\u00a0: les {size} sont tous les mêmes.',
+    secondReadIdentical: "L'ancienne puce se lit deux fois de la même façon\u00a0: élargissez le dump.",
+    readBackIdentical: "La nouvelle puce contient l'image.",
+    differs: '{name} diffère de {reference} sur {size}. Le premier est à {offset}, dans {region}.',
+    secondReadDiffers: "L'ancienne puce se lit différemment d'une lecture à l'autre\u00a0: vérifiez la " +
+      'pince et ses contacts, relisez la puce, et n\u2019élargissez qu\u2019un dump sur lequel deux ' +
+      'lectures concordent.',
+    readBackDiffers: "Programmez à nouveau la nouvelle puce avec l'image, et relisez-la.",
+  },
+};

@@ -1,0 +1,169 @@
+// I testi della pagina in italiano. Struttura e regole: vedi en.cjs.
+//
+// Glossario:
+// - dump: il file che il programmatore ha letto dal vecchio chip da 4 MiB
+// - immagine: il file da 16 MiB che la pagina ricava dal dump
+// - chip: il chip flash, vecchio (4 MiB) o nuovo (16 MiB)
+// - programmatore: il dispositivo che legge e scrive un chip
+// - rilettura: il file letto dal nuovo chip dopo averlo programmato
+// - dati di calibrazione: i dati propri della radio, negli ultimi 64 KiB del dump
+'use strict';
+module.exports = {
+  code: 'it',
+  name: 'Italiano',
+  sameAsEnglish: ['imageEnd'],
+  texts: {
+    sentenceGap: ' ',
+    quoted: '\u00ab{name}\u00bb',
+    bytes: { one: '{count} byte', many: '{count} di byte', other: '{count} byte' },
+    language: 'Lingua',
+    intro: "Allarga il dump di un chip flash da 4\u00a0MiB nell'immagine da 16\u00a0MiB per un chip " +
+      'più grande: i primi 4\u00a0MiB meno 64\u00a0KiB del dump restano all\u2019inizio, gli ultimi ' +
+      '64\u00a0KiB passano in fondo, e i 12\u00a0MiB in mezzo sono byte a zero. Tutto avviene in questa ' +
+      'pagina, che funziona anche offline: il dump non viene caricato da nessuna parte.',
+    dumpLabel: 'Dump del chip da 4\u00a0MiB',
+    noDumpYet: 'Nessun dump scelto finora.',
+    dropHint: 'oppure trascina qui il dump, o tocca qui per sceglierlo',
+    outputLabel: "Nome dell'immagine da 16\u00a0MiB (facoltativo)",
+    outputHelp: 'Se resta vuoto, è il nome del dump con _128 prima dei suoi ultimi quattro byte: ' +
+      'board.bin diventa board_128.bin.',
+    widen: 'Allarga',
+    pickAnother: 'Scegli un altro file',
+    widenFirstPart: 'Allarga i primi 4\u00a0MiB',
+    widenAnyway: 'Allarga comunque',
+    resultHeading: "L'immagine da 16\u00a0MiB",
+    save: 'Salva {name}',
+    imageEnd: '0x1000000 (16\u00a0MiB)',
+    legendHead: '`0x000000`\u2013`0x3EFFFF`: i primi 4032\u00a0KiB di {dump}, così come sono',
+    legendGap: '`0x3F0000`\u2013`0xFEFFFF`: 12\u00a0MiB di byte a zero',
+    legendTail: '`0xFF0000`\u2013`0xFFFFFF`: gli ultimi 64\u00a0KiB di {dump} (i suoi `0x3F0000`\u2013`0x3FFFFF`)',
+    legendTailOfLonger: '`0xFF0000`\u2013`0xFFFFFF`: gli ultimi 64\u00a0KiB dei primi 4\u00a0MiB di {dump} ' +
+      '(i suoi `0x3F0000`\u2013`0x3FFFFF`)',
+    checksumOf: 'SHA-256 di {name}',
+    computing: 'calcolo in corso\u2026',
+    notComputed: '(non calcolato per un file di {size})',
+    notReadAgain: '(non è stato possibile rileggere il file)',
+    readBackHelp: 'Dopo aver programmato il nuovo chip, rileggilo (per esempio con ' +
+      '`flashrom -p PROGRAMMER -r readback.bin`) e scegli la rilettura qui sotto, in «Rilettura del ' +
+      "nuovo chip»: la pagina la confronta con l'immagine. Altrove, `sha256sum readback.bin` su Linux " +
+      '(`shasum -a 256 readback.bin` su macOS), o `Get-FileHash readback.bin` in PowerShell, deve ' +
+      "stampare lo SHA-256 dell'immagine indicato sopra.",
+    compareHeading: 'Confronta le letture',
+    compareIntro: 'Leggi il vecchio chip due volte e confronta le due letture prima di allargarne una: ' +
+      'una pinza allentata dà letture che differiscono. Dopo aver programmato il nuovo chip, confronta ' +
+      "la sua rilettura con l'immagine. Non viene caricato nulla.",
+    secondReadLabel: 'Altra lettura del vecchio chip',
+    secondReadWaiting: 'Confrontata con il dump non appena sono scelti entrambi.',
+    readBackLabel: 'Rilettura del nuovo chip',
+    readBackWaiting: "Confrontata con l'immagine non appena ci sono entrambe.",
+    footer: 'romstretcher {version}, licenza MIT.',
+
+    picked: 'Scelto: {name}, {size}.',
+    othersIgnored: {
+      one: "L'altro file trascinato insieme è stato ignorato: trascina un dump alla volta.",
+      many: 'Gli altri {count} file trascinati insieme sono stati ignorati: trascina un dump alla volta.',
+      other: 'Gli altri {count} file trascinati insieme sono stati ignorati: trascina un dump alla volta.',
+    },
+    droppedFolder: 'Trascinata: la cartella {name}.',
+    folderRefused: '{name} è una cartella, e una cartella non è un dump.',
+    folderAdvice: 'Trascina il file del dump stesso, oppure sceglilo.',
+    noDump: 'Prima scegli un dump, o trascinane uno sulla pagina.',
+    widening: 'Allargamento di {name}\u2026',
+    ready: "{image} è pronta: l'immagine da 16\u00a0MiB ({size}) di {dump}.",
+    toolEnded: 'romstretcher è terminato con lo stato {status}.',
+    pageFailed: 'La pagina non è riuscita, e non per colpa del dump. Ricarica la pagina e allarga di ' +
+      'nuovo il dump; se fallisce ancora, segnala per favore la riga qui sotto.',
+
+    cutSplitsALetter: {
+      one: 'Al nome {name} non si può togliere {count} byte dalla fine senza spezzare un carattere. ' +
+        "Indica sopra il nome dell'immagine e allarga di nuovo.",
+      many: 'Al nome {name} non si possono togliere {count} di byte dalla fine senza spezzare un ' +
+        "carattere. Indica sopra il nome dell'immagine e allarga di nuovo.",
+      other: 'Al nome {name} non si possono togliere {count} byte dalla fine senza spezzare un ' +
+        "carattere. Indica sopra il nome dell'immagine e allarga di nuovo.",
+    },
+    nameIsTheDumps: "Il nome dell'immagine {name} è il nome del dump stesso: l'immagine ne vuole uno suo.",
+    nameTooLong: "Il nome dell'immagine {name} è lungo {size}, e i browser salvano un file con un nome " +
+      'di {most} byte al massimo.',
+    nameHoldsSlash: "Il nome dell'immagine {name} contiene una «/», e un download non va in nessuna cartella.",
+    nameHasEdgeSpaces: "Il nome dell'immagine {name} inizia o finisce con uno spazio, che i browser tolgono.",
+    nameBeginsWithDot: "Il nome dell'immagine {name} inizia con un punto, che i browser tolgono.",
+    nameEndsWithDot: "Il nome dell'immagine {name} finisce con un punto, che i browser tolgono.",
+    nameHoldsControl: "Il nome dell'immagine {name} contiene il carattere di controllo {code}, che i " +
+      'browser sostituiscono.',
+    nameHoldsLetter: "Il nome dell'immagine {name} contiene {letter}, che i browser sostituiscono.",
+    giveAnotherName: 'Indica sopra un altro nome.',
+    derivedNameAdvice: 'È ricavato dal nome del dump: indica sopra un altro nome e allarga di nuovo.',
+    shortDump: '{name} è lungo {size}; il dump di un chip da 4\u00a0MiB è di {dumpSize}. Rileggi il chip, ' +
+      'con il programmatore impostato sul chip giusto, e allarga quel dump.',
+    nameTooShort: {
+      one: "Un nome di meno di {count} byte non dà alcun nome d'immagine: scrivi il nome dell'immagine " +
+        "nel campo «Nome dell'immagine da 16\u00a0MiB» e allarga di nuovo.",
+      many: "Un nome di meno di {count} di byte non dà alcun nome d'immagine: scrivi il nome " +
+        "dell'immagine nel campo «Nome dell'immagine da 16\u00a0MiB» e allarga di nuovo.",
+      other: "Un nome di meno di {count} byte non dà alcun nome d'immagine: scrivi il nome " +
+        "dell'immagine nel campo «Nome dell'immagine da 16\u00a0MiB» e allarga di nuovo.",
+    },
+
+    notADump: '{name} non è il dump di un chip da 4\u00a0MiB.',
+    sixteenMiB: "{name} è lungo {size}, cioè 16\u00a0MiB: molto probabilmente un'immagine già allargata. " +
+      'Allargata di nuovo, ne resterebbero solo i primi 4\u00a0MiB, e gli ultimi 64\u00a0KiB, dove una ' +
+      'scheda tiene i propri dati, andrebbero persi. Scegli invece il dump del chip da 4\u00a0MiB.',
+    longer: '{name} è lungo {size}; il dump di un chip da 4\u00a0MiB è di {dumpSize}. Verrebbero ' +
+      "allargati solo i suoi primi 4\u00a0MiB, come da riga di comando, e la fine dell'immagine " +
+      'conterrebbe i suoi byte 0x3F0000\u20130x3FFFFF, non la sua vera fine. Allargalo solo se i suoi ' +
+      'primi 4\u00a0MiB sono il dump del chip.',
+    changed: '{name} è cambiato sul disco dopo essere stato scelto.',
+    changedAdvice: 'Sceglilo di nuovo, così la pagina legge quello che c\u2019è adesso.',
+    gone: '{name} non è più dove è stato scelto.',
+    goneAdvice: 'È stato spostato, rinominato o eliminato dopo essere stato scelto: sceglilo di nuovo ' +
+      'dove si trova adesso.',
+    unreadable: 'Non è stato possibile leggere {name}.',
+    unreadableAdvice: 'Il file è stato negato al browser: forse è aperto nel software del ' +
+      'programmatore, o su un disco che non c\u2019è più. Chiudi ciò che lo trattiene, o copialo ' +
+      'altrove, e sceglilo di nuovo.',
+
+    failedRead: '{name} sembra una lettura non riuscita.',
+    allBytesFF: 'Ogni byte di {name} vale {value}: il chip non ha risposto affatto, molto probabilmente ' +
+      'perché la pinza non tocca tutti i piedini o il chip non era alimentato. Controlla la pinza e i ' +
+      'suoi contatti, poi rileggi il chip e confronta le due letture qui sotto.',
+    allBytes00: 'Ogni byte di {name} vale {value}: una linea dati del chip era tenuta bassa, molto ' +
+      'probabilmente dalla pinza o dalla scheda attorno al chip. Controlla la pinza e i suoi contatti, ' +
+      'poi rileggi il chip e confronta le due letture qui sotto.',
+    allBytesSame: 'Ogni byte di {name} vale {value}: nessun chip contiene questo, la lettura non è ' +
+      'riuscita. Controlla la pinza e i suoi contatti, poi rileggi il chip e confronta le due letture ' +
+      'qui sotto.',
+    repeats: '{name} si ripete ogni {mebibytes}\u00a0MiB: un chip da {mebibytes}\u00a0MiB letto come uno ' +
+      'da 4\u00a0MiB risponde di nuovo dal suo inizio. Controlla la sigla del chip e la sua dimensione: ' +
+      'questa disposizione è per un chip da 4\u00a0MiB. Se il chip è da 4\u00a0MiB, imposta il ' +
+      'programmatore su di esso e rileggilo.',
+    emptyTail: 'Gli ultimi 64\u00a0KiB di {name} (0x3F0000\u20130x3FFFFF) sono tutti 0xFF. Quel blocco è ' +
+      'quello che passa in fondo al nuovo chip, e sui router a cui è destinata questa disposizione ' +
+      'contiene i dati di calibrazione della radio: senza, il nuovo chip si avvia con la radio che ' +
+      'non funziona. Rileggi il chip e confronta le due letture qui sotto; se coincidono, tieni il ' +
+      'vecchio chip, i cui dati non sono in questo dump.',
+
+    regionHead: "l'inizio mantenuto (0x000000\u20130x3EFFFF)",
+    regionDumpTail: 'gli ultimi 64\u00a0KiB, che passano in fondo (0x3F0000\u20130x3FFFFF)',
+    regionPastDump: 'ciò che segue i primi 4\u00a0MiB, che non viene allargato',
+    regionGap: "l'intervallo di zeri (0x3F0000\u20130xFEFFFF)",
+    regionImageTail: 'gli ultimi 64\u00a0KiB spostati (0xFF0000\u20130xFFFFFF)',
+    regionPastImage: 'ciò che segue i 16\u00a0MiB',
+    awaitingDump: '{name} è scelto; verrà confrontato con il dump non appena ce ne sarà uno.',
+    awaitingImage: "{name} è scelto; verrà confrontato con l'immagine non appena ce ne sarà una.",
+    otherSize: '{name} è lungo {size}, e {reference} {referenceSize}: una lettura di altra dimensione, ' +
+      'non confrontata.',
+    secondReadOtherSize: 'Imposta il programmatore sullo stesso chip per entrambe le letture.',
+    readBackOtherSize: "Una rilettura di altra dimensione vuol dire che il programmatore non ha letto " +
+      "tutto il nuovo chip: impostalo sul chip da 16\u00a0MiB e rileggilo.",
+    comparing: 'Confronto di {name} con {reference}\u2026',
+    compareUnreadable: 'Non è stato possibile leggere {name}: sceglilo di nuovo.',
+    identical: '{name} e {reference} sono identici: tutti i {size} sono uguali.',
+    secondReadIdentical: 'Il vecchio chip si legge uguale due volte: allarga il dump.',
+    readBackIdentical: "Il nuovo chip contiene l'immagine.",
+    differs: '{name} differisce da {reference} in {size}. Il primo è a {offset}, in {region}.',
+    secondReadDiffers: "Il vecchio chip si legge in modo diverso da una lettura all'altra: controlla " +
+      'la pinza e i suoi contatti, rileggi il chip, e allarga solo un dump su cui due letture concordano.',
+    readBackDiffers: "Programma di nuovo il nuovo chip con l'immagine, e rileggilo.",
+  },
+};

@@ -1,0 +1,168 @@
+// Os textos da página em português do Brasil. Estrutura e regras: veja en.cjs.
+//
+// Glossário:
+// - dump: o arquivo que o gravador leu do chip antigo de 4 MiB
+// - imagem: o arquivo de 16 MiB que a página gera a partir do dump
+// - chip: o chip flash, antigo (4 MiB) ou novo (16 MiB)
+// - gravador: o aparelho que lê e grava um chip
+// - releitura: o arquivo lido do chip novo depois de gravado
+// - dados de calibração: os dados próprios do rádio, nos últimos 64 KiB do dump
+'use strict';
+module.exports = {
+  code: 'pt-BR',
+  name: 'Português (Brasil)',
+  sameAsEnglish: ['imageEnd'],
+  texts: {
+    sentenceGap: ' ',
+    quoted: '\u201c{name}\u201d',
+    bytes: { one: '{count} byte', many: '{count} de bytes', other: '{count} bytes' },
+    language: 'Idioma',
+    intro: 'Amplia o dump de um chip flash de 4\u00a0MiB para a imagem de 16\u00a0MiB de um chip maior: ' +
+      'os primeiros 4\u00a0MiB menos 64\u00a0KiB do dump ficam no início, os seus últimos 64\u00a0KiB vão ' +
+      'para o final, e os 12\u00a0MiB entre eles são bytes zero. Tudo acontece nesta página, que ' +
+      'funciona off-line: o dump não é enviado para lugar nenhum.',
+    dumpLabel: 'Dump do chip de 4\u00a0MiB',
+    noDumpYet: 'Nenhum dump escolhido ainda.',
+    dropHint: 'ou solte o dump aqui, ou toque aqui para escolhê-lo',
+    outputLabel: 'Nome da imagem de 16\u00a0MiB (opcional)',
+    outputHelp: 'Se ficar vazio, é o nome do dump com _128 antes dos seus últimos quatro bytes: ' +
+      'board.bin vira board_128.bin.',
+    widen: 'Ampliar',
+    pickAnother: 'Escolher outro arquivo',
+    widenFirstPart: 'Ampliar os primeiros 4\u00a0MiB',
+    widenAnyway: 'Ampliar mesmo assim',
+    resultHeading: 'A imagem de 16\u00a0MiB',
+    save: 'Salvar {name}',
+    imageEnd: '0x1000000 (16\u00a0MiB)',
+    legendHead: '`0x000000`\u2013`0x3EFFFF`: os primeiros 4032\u00a0KiB de {dump}, como estão',
+    legendGap: '`0x3F0000`\u2013`0xFEFFFF`: 12\u00a0MiB de bytes zero',
+    legendTail: '`0xFF0000`\u2013`0xFFFFFF`: os últimos 64\u00a0KiB de {dump} (os seus `0x3F0000`\u2013`0x3FFFFF`)',
+    legendTailOfLonger: '`0xFF0000`\u2013`0xFFFFFF`: os últimos 64\u00a0KiB dos primeiros 4\u00a0MiB de ' +
+      '{dump} (os seus `0x3F0000`\u2013`0x3FFFFF`)',
+    checksumOf: 'SHA-256 de {name}',
+    computing: 'calculando\u2026',
+    notComputed: '(não calculado para um arquivo de {size})',
+    notReadAgain: '(não foi possível ler o arquivo de novo)',
+    readBackHelp: 'Depois de gravar o chip novo, leia-o de volta (por exemplo com ' +
+      '`flashrom -p PROGRAMMER -r readback.bin`) e escolha a releitura abaixo, em \u201cReleitura do ' +
+      'chip novo\u201d: a página a compara com a imagem. Em outro lugar, `sha256sum readback.bin` no ' +
+      'Linux (`shasum -a 256 readback.bin` no macOS), ou `Get-FileHash readback.bin` no PowerShell, ' +
+      'deve mostrar o SHA-256 da imagem indicado acima.',
+    compareHeading: 'Comparar leituras',
+    compareIntro: 'Leia o chip antigo duas vezes e compare as duas leituras antes de ampliar uma: uma ' +
+      'garra frouxa dá leituras que diferem. Depois de gravar o chip novo, compare a releitura dele ' +
+      'com a imagem. Nada é enviado.',
+    secondReadLabel: 'Outra leitura do chip antigo',
+    secondReadWaiting: 'Comparada com o dump assim que os dois forem escolhidos.',
+    readBackLabel: 'Releitura do chip novo',
+    readBackWaiting: 'Comparada com a imagem assim que as duas estiverem aqui.',
+    footer: 'romstretcher {version}, Licença MIT.',
+
+    picked: 'Escolhido: {name}, {size}.',
+    othersIgnored: {
+      one: 'O outro arquivo solto junto foi ignorado: solte um dump por vez.',
+      many: 'Os outros {count} arquivos soltos junto foram ignorados: solte um dump por vez.',
+      other: 'Os outros {count} arquivos soltos junto foram ignorados: solte um dump por vez.',
+    },
+    droppedFolder: 'Solta: a pasta {name}.',
+    folderRefused: '{name} é uma pasta, e uma pasta não é um dump.',
+    folderAdvice: 'Solte o próprio arquivo do dump, ou escolha-o.',
+    noDump: 'Escolha um dump primeiro, ou solte um na página.',
+    widening: 'Ampliando {name}\u2026',
+    ready: '{image} está pronta: a imagem de 16\u00a0MiB ({size}) de {dump}.',
+    toolEnded: 'romstretcher terminou com o status {status}.',
+    pageFailed: 'A página falhou, sem culpa do dump. Recarregue a página e amplie o dump de novo; se ' +
+      'falhar outra vez, informe a linha abaixo, por favor.',
+
+    cutSplitsALetter: {
+      one: 'Não é possível cortar {count} byte do final do nome {name} sem partir um caractere. ' +
+        'Informe o nome da imagem acima e amplie de novo.',
+      many: 'Não é possível cortar {count} de bytes do final do nome {name} sem partir um caractere. ' +
+        'Informe o nome da imagem acima e amplie de novo.',
+      other: 'Não é possível cortar {count} bytes do final do nome {name} sem partir um caractere. ' +
+        'Informe o nome da imagem acima e amplie de novo.',
+    },
+    nameIsTheDumps: 'O nome de imagem {name} é o próprio nome do dump: a imagem precisa de um só dela.',
+    nameTooLong: 'O nome de imagem {name} tem {size}, e os navegadores salvam um arquivo com um nome ' +
+      'de no máximo {most} bytes.',
+    nameHoldsSlash: 'O nome de imagem {name} contém uma \u201c/\u201d, e um download não vai para pasta nenhuma.',
+    nameHasEdgeSpaces: 'O nome de imagem {name} começa ou termina com um espaço, que os navegadores removem.',
+    nameBeginsWithDot: 'O nome de imagem {name} começa com um ponto, que os navegadores removem.',
+    nameEndsWithDot: 'O nome de imagem {name} termina com um ponto, que os navegadores removem.',
+    nameHoldsControl: 'O nome de imagem {name} contém o caractere de controle {code}, que os ' +
+      'navegadores substituem.',
+    nameHoldsLetter: 'O nome de imagem {name} contém {letter}, que os navegadores substituem.',
+    giveAnotherName: 'Informe outro nome acima.',
+    derivedNameAdvice: 'Ele vem do nome do dump: informe outro nome acima e amplie de novo.',
+    shortDump: '{name} tem {size}; o dump de um chip de 4\u00a0MiB tem {dumpSize}. Leia o chip de novo, ' +
+      'com o gravador ajustado para o chip certo, e amplie esse dump.',
+    nameTooShort: {
+      one: 'Um nome com menos de {count} byte não gera nome de imagem: digite o nome da imagem no ' +
+        'campo \u201cNome da imagem de 16\u00a0MiB\u201d e amplie de novo.',
+      many: 'Um nome com menos de {count} de bytes não gera nome de imagem: digite o nome da imagem no ' +
+        'campo \u201cNome da imagem de 16\u00a0MiB\u201d e amplie de novo.',
+      other: 'Um nome com menos de {count} bytes não gera nome de imagem: digite o nome da imagem no ' +
+        'campo \u201cNome da imagem de 16\u00a0MiB\u201d e amplie de novo.',
+    },
+
+    notADump: '{name} não é o dump de um chip de 4\u00a0MiB.',
+    sixteenMiB: '{name} tem {size}, ou seja, 16\u00a0MiB: muito provavelmente uma imagem já ampliada. ' +
+      'Ampliada de novo, só os primeiros 4\u00a0MiB seriam mantidos, e os últimos 64\u00a0KiB, onde uma ' +
+      'placa guarda os próprios dados, seriam perdidos. Escolha o dump do chip de 4\u00a0MiB em vez dela.',
+    longer: '{name} tem {size}; o dump de um chip de 4\u00a0MiB tem {dumpSize}. Só os primeiros ' +
+      '4\u00a0MiB seriam ampliados, como na linha de comando, e o final da imagem teria os bytes ' +
+      '0x3F0000\u20130x3FFFFF dele, não o seu próprio final. Amplie-o só se os primeiros 4\u00a0MiB ' +
+      'forem o dump do chip.',
+    changed: '{name} mudou no disco depois de ser escolhido.',
+    changedAdvice: 'Escolha-o de novo, para que a página leia o que está lá agora.',
+    gone: '{name} não está mais onde foi escolhido.',
+    goneAdvice: 'Ele foi movido, renomeado ou apagado depois de escolhido: escolha-o de novo onde ' +
+      'está agora.',
+    unreadable: 'Não foi possível ler {name}.',
+    unreadableAdvice: 'O navegador teve o acesso ao arquivo negado: talvez ele esteja aberto no ' +
+      'programa do gravador, ou num disco que não está mais lá. Feche o que o prende, ou copie-o para ' +
+      'outro lugar, e escolha-o de novo.',
+
+    failedRead: '{name} parece uma leitura que falhou.',
+    allBytesFF: 'Todos os bytes de {name} são {value}: o chip não respondeu nada, muito provavelmente ' +
+      'porque a garra não toca todos os pinos ou o chip estava sem alimentação. Confira a garra e os ' +
+      'contatos dela, depois leia o chip de novo e compare as duas leituras abaixo.',
+    allBytes00: 'Todos os bytes de {name} são {value}: uma linha de dados do chip ficou presa em nível ' +
+      'baixo, muito provavelmente pela garra ou pela placa em volta do chip. Confira a garra e os ' +
+      'contatos dela, depois leia o chip de novo e compare as duas leituras abaixo.',
+    allBytesSame: 'Todos os bytes de {name} são {value}: nenhum chip contém isso, a leitura falhou. ' +
+      'Confira a garra e os contatos dela, depois leia o chip de novo e compare as duas leituras abaixo.',
+    repeats: '{name} se repete a cada {mebibytes}\u00a0MiB: um chip de {mebibytes}\u00a0MiB lido como um ' +
+      'de 4\u00a0MiB responde de novo desde o início. Confira a marcação do chip e o tamanho dele: este ' +
+      'layout é para um chip de 4\u00a0MiB. Se o chip for de 4\u00a0MiB, ajuste o gravador para ele e ' +
+      'leia-o de novo.',
+    emptyTail: 'Os últimos 64\u00a0KiB de {name} (0x3F0000\u20130x3FFFFF) são todos 0xFF. Esse bloco é o ' +
+      'que vai para o final do chip novo, e nos roteadores para os quais este layout foi feito ele ' +
+      'guarda os dados de calibração do rádio: sem eles, o chip novo dá boot sem rádio funcionando. ' +
+      'Leia o chip de novo e compare as duas leituras abaixo; se elas baterem, guarde o chip antigo, ' +
+      'cujos dados não estão neste dump.',
+
+    regionHead: 'o início mantido (0x000000\u20130x3EFFFF)',
+    regionDumpTail: 'os últimos 64\u00a0KiB, que vão para o final (0x3F0000\u20130x3FFFFF)',
+    regionPastDump: 'o que vem depois dos primeiros 4\u00a0MiB, que não é ampliado',
+    regionGap: 'o intervalo de zeros (0x3F0000\u20130xFEFFFF)',
+    regionImageTail: 'os últimos 64\u00a0KiB movidos (0xFF0000\u20130xFFFFFF)',
+    regionPastImage: 'o que vem depois dos 16\u00a0MiB',
+    awaitingDump: '{name} foi escolhido; ele será comparado com o dump assim que houver um.',
+    awaitingImage: '{name} foi escolhido; ele será comparado com a imagem assim que houver uma.',
+    otherSize: '{name} tem {size}, e {reference}, {referenceSize}: uma leitura de outro tamanho, não ' +
+      'comparada.',
+    secondReadOtherSize: 'Ajuste o gravador para o mesmo chip nas duas leituras.',
+    readBackOtherSize: 'Uma releitura de outro tamanho quer dizer que o gravador não leu o chip novo ' +
+      'inteiro: ajuste-o para o chip de 16\u00a0MiB e leia-o de novo.',
+    comparing: 'Comparando {name} com {reference}\u2026',
+    compareUnreadable: 'Não foi possível ler {name}: escolha-o de novo.',
+    identical: '{name} e {reference} são idênticos: todos os {size} são iguais.',
+    secondReadIdentical: 'O chip antigo é lido igual duas vezes: amplie o dump.',
+    readBackIdentical: 'O chip novo contém a imagem.',
+    differs: '{name} difere de {reference} em {size}. O primeiro está em {offset}, em {region}.',
+    secondReadDiffers: 'O chip antigo é lido diferente de uma leitura para outra: confira a garra e os ' +
+      'contatos dela, leia o chip de novo e amplie só um dump em que duas leituras concordem.',
+    readBackDiffers: 'Grave o chip novo de novo com a imagem, e leia-o de volta outra vez.',
+  },
+};

@@ -1,0 +1,138 @@
+// 页面的简体中文文字。表的结构与规则：见 en.cjs。
+// 中文句子之间不加空格（sentenceGap 为空），标点用全角。
+//
+// 术语表：
+// - 转储文件：编程器从 4 MiB 旧芯片读出的文件
+// - 镜像：页面由转储文件生成的 16 MiB 文件
+// - 芯片：闪存芯片，旧的（4 MiB）或新的（16 MiB）
+// - 编程器：读写芯片的设备
+// - 回读文件：新芯片烧写后再读出的文件
+// - 校准数据：无线射频自己的数据，在转储文件的最后 64 KiB 里
+'use strict';
+module.exports = {
+  code: 'zh-Hans',
+  name: '简体中文',
+  sameAsEnglish: ['imageEnd'],
+  texts: {
+    sentenceGap: '',
+    quoted: '\u201c{name}\u201d',
+    bytes: '{count} 字节',
+    language: '语言',
+    intro: '把 4\u00a0MiB 闪存芯片的转储文件扩展为适用于更大芯片的 16\u00a0MiB 镜像：转储文件的前 4\u00a0MiB' +
+      '（减去 64\u00a0KiB）保留在开头，最后 64\u00a0KiB 移到最末尾，中间的 12\u00a0MiB 为零字节。一切都在' +
+      '本页面内完成，离线也能使用：转储文件不会上传到任何地方。',
+    dumpLabel: '4\u00a0MiB 芯片的转储文件',
+    noDumpYet: '尚未选择转储文件。',
+    dropHint: '或把转储文件拖到这里，或点按这里选择',
+    outputLabel: '16\u00a0MiB 镜像的文件名（可选）',
+    outputHelp: '留空时，文件名为转储文件名在最后四个字节前加上 _128：board.bin 得到 board_128.bin。',
+    widen: '扩展',
+    pickAnother: '选择其他文件',
+    widenFirstPart: '扩展其前 4\u00a0MiB',
+    widenAnyway: '仍然扩展',
+    resultHeading: '16\u00a0MiB 镜像',
+    save: '保存 {name}',
+    imageEnd: '0x1000000 (16\u00a0MiB)',
+    legendHead: '`0x000000`\u2013`0x3EFFFF`：{dump} 的前 4032\u00a0KiB，原样保留',
+    legendGap: '`0x3F0000`\u2013`0xFEFFFF`：12\u00a0MiB 零字节',
+    legendTail: '`0xFF0000`\u2013`0xFFFFFF`：{dump} 的最后 64\u00a0KiB（原位于 `0x3F0000`\u2013`0x3FFFFF`）',
+    legendTailOfLonger: '`0xFF0000`\u2013`0xFFFFFF`：{dump} 前 4\u00a0MiB 中的最后 64\u00a0KiB' +
+      '（原位于 `0x3F0000`\u2013`0x3FFFFF`）',
+    checksumOf: '{name} 的 SHA-256',
+    computing: '正在计算\u2026',
+    notComputed: '（{size} 的文件不计算）',
+    notReadAgain: '（无法再次读取该文件）',
+    readBackHelp: '烧写新芯片后，把它读回（例如 `flashrom -p PROGRAMMER -r readback.bin`），并在下方' +
+      '“新芯片的回读文件”处选择回读文件：页面会把它与镜像比较。在其他地方，Linux 上的 ' +
+      '`sha256sum readback.bin`（macOS 上为 `shasum -a 256 readback.bin`）或 PowerShell 中的 ' +
+      '`Get-FileHash readback.bin` 输出的必须是上方镜像的 SHA-256。',
+    compareHeading: '比较读取结果',
+    compareIntro: '请把旧芯片读两次，并在扩展之前比较这两次读取：夹子松动会使两次读取不一致。烧写新芯片后，' +
+      '把它的回读文件与镜像比较。不会上传任何内容。',
+    secondReadLabel: '旧芯片的另一次读取',
+    secondReadWaiting: '两个文件都选好后即与转储文件比较。',
+    readBackLabel: '新芯片的回读文件',
+    readBackWaiting: '两个文件都就绪后即与镜像比较。',
+    footer: 'romstretcher {version}，MIT 许可证。',
+
+    picked: '已选择：{name}，{size}。',
+    othersIgnored: '与它一同拖入的其他 {count} 个文件已忽略：请一次只拖入一个转储文件。',
+    droppedFolder: '已拖入：文件夹 {name}。',
+    folderRefused: '{name} 是文件夹，而文件夹不是转储文件。',
+    folderAdvice: '请拖入转储文件本身，或选择它。',
+    noDump: '请先选择一个转储文件，或把它拖到页面上。',
+    widening: '正在扩展 {name}\u2026',
+    ready: '{image} 已就绪：{dump} 的 16\u00a0MiB 镜像（{size}）。',
+    toolEnded: 'romstretcher 以状态 {status} 结束。',
+    pageFailed: '页面出错了，这不是转储文件的问题。请重新加载页面并再次扩展该转储文件；如果仍然出错，' +
+      '请报告下面这一行。',
+
+    cutSplitsALetter: '无法从文件名 {name} 的末尾截去 {count} 个字节而不拆开一个字符。请在上方填写镜像的' +
+      '文件名，然后再次扩展。',
+    nameIsTheDumps: '镜像文件名 {name} 就是转储文件自己的文件名：镜像需要一个自己的文件名。',
+    nameTooLong: '镜像文件名 {name} 长 {size}，而浏览器保存文件时文件名最多 {most} 字节。',
+    nameHoldsSlash: '镜像文件名 {name} 含有“/”，而下载的文件不会放进任何文件夹。',
+    nameHasEdgeSpaces: '镜像文件名 {name} 以空格开头或结尾，浏览器会去掉它。',
+    nameBeginsWithDot: '镜像文件名 {name} 以点开头，浏览器会去掉它。',
+    nameEndsWithDot: '镜像文件名 {name} 以点结尾，浏览器会去掉它。',
+    nameHoldsControl: '镜像文件名 {name} 含有控制字符 {code}，浏览器会替换它。',
+    nameHoldsLetter: '镜像文件名 {name} 含有 {letter}，浏览器会替换它。',
+    giveAnotherName: '请在上方另填一个文件名。',
+    derivedNameAdvice: '它由转储文件名生成：请在上方另填一个文件名，然后再次扩展。',
+    shortDump: '{name} 长 {size}；4\u00a0MiB 芯片的转储文件应为 {dumpSize}。请把编程器设为正确的芯片，' +
+      '重新读取芯片，再扩展那个转储文件。',
+    nameTooShort: '短于 {count} 字节的文件名得不到镜像文件名：请在“16\u00a0MiB 镜像的文件名”一栏中填写' +
+      '镜像的文件名，然后再次扩展。',
+
+    notADump: '{name} 不是 4\u00a0MiB 芯片的转储文件。',
+    sixteenMiB: '{name} 长 {size}，即 16\u00a0MiB：很可能是已经扩展过的镜像。再次扩展只会保留它的前 ' +
+      '4\u00a0MiB，而它的最后 64\u00a0KiB（主板存放自身数据的地方）会丢失。请改选 4\u00a0MiB 芯片的转储文件。',
+    longer: '{name} 长 {size}；4\u00a0MiB 芯片的转储文件应为 {dumpSize}。只有它的前 4\u00a0MiB 会被扩展，' +
+      '与命令行相同，镜像末尾将是它的 0x3F0000\u20130x3FFFFF 字节，而不是它自己的末尾。只有当它的前 ' +
+      '4\u00a0MiB 就是该芯片的转储时才扩展它。',
+    changed: '{name} 在被选择之后，其磁盘上的内容发生了变化。',
+    changedAdvice: '请重新选择它，让页面读取它现在的内容。',
+    gone: '{name} 已不在被选择时的位置。',
+    goneAdvice: '它在被选择后被移动、改名或删除了：请在它现在的位置重新选择它。',
+    unreadable: '无法读取 {name}。',
+    unreadableAdvice: '浏览器被拒绝读取该文件：它可能正在编程器的软件中打开，或位于已经不在的磁盘上。' +
+      '请关闭占用它的程序，或把它复制到别处，然后重新选择。',
+
+    failedRead: '{name} 看起来是一次失败的读取。',
+    allBytesFF: '{name} 的每个字节都是 {value}：芯片完全没有应答，很可能是夹子没有接触到每个引脚，' +
+      '或芯片没有供电。请检查夹子及其触点，然后重新读取芯片，并在下方比较两次读取。',
+    allBytes00: '{name} 的每个字节都是 {value}：芯片的一条数据线被拉低，很可能是夹子或芯片周围的电路' +
+      '所致。请检查夹子及其触点，然后重新读取芯片，并在下方比较两次读取。',
+    allBytesSame: '{name} 的每个字节都是 {value}：没有芯片会是这样的内容，读取失败了。请检查夹子及其' +
+      '触点，然后重新读取芯片，并在下方比较两次读取。',
+    repeats: '{name} 每 {mebibytes}\u00a0MiB 重复一次：按 4\u00a0MiB 读取的 {mebibytes}\u00a0MiB 芯片会从' +
+      '头再次应答。请核对芯片上的型号标记及其容量：此布局适用于 4\u00a0MiB 芯片。如果芯片确为 ' +
+      '4\u00a0MiB，请把编程器设为该芯片并重新读取。',
+    emptyTail: '{name} 的最后 64\u00a0KiB（0x3F0000\u20130x3FFFFF）全部是 0xFF。正是这一块会被移到新芯片' +
+      '的末尾；在此布局所针对的路由器上，它存放无线射频的校准数据：没有它，新芯片启动后无线将无法' +
+      '工作。请重新读取芯片，并在下方比较两次读取；如果两者一致，请保留旧芯片，因为它的数据不在' +
+      '这个转储文件中。',
+
+    regionHead: '保留的开头部分（0x000000\u20130x3EFFFF）',
+    regionDumpTail: '最后 64\u00a0KiB，它们会被移到末尾（0x3F0000\u20130x3FFFFF）',
+    regionPastDump: '前 4\u00a0MiB 之后不会被扩展的部分',
+    regionGap: '零字节间隙（0x3F0000\u20130xFEFFFF）',
+    regionImageTail: '移过来的最后 64\u00a0KiB（0xFF0000\u20130xFFFFFF）',
+    regionPastImage: '16\u00a0MiB 之后的部分',
+    awaitingDump: '已选择 {name}；一旦有了转储文件就会与之比较。',
+    awaitingImage: '已选择 {name}；一旦有了镜像就会与之比较。',
+    otherSize: '{name} 长 {size}，而 {reference} 长 {referenceSize}：大小不同的读取，未比较。',
+    secondReadOtherSize: '两次读取请把编程器设为同一种芯片。',
+    readBackOtherSize: '回读文件大小不同，说明编程器没有读取整个新芯片：请把它设为 16\u00a0MiB 芯片并' +
+      '重新回读。',
+    comparing: '正在比较 {name} 与 {reference}\u2026',
+    compareUnreadable: '无法读取 {name}：请重新选择。',
+    identical: '{name} 与 {reference} 完全相同：全部 {size} 都一致。',
+    secondReadIdentical: '旧芯片两次读取结果相同：可以扩展该转储文件。',
+    readBackIdentical: '新芯片中是该镜像。',
+    differs: '{name} 与 {reference} 有 {size} 不同。第一个不同之处位于 {offset}，在{region}中。',
+    secondReadDiffers: '旧芯片每次读取的结果都不同：请检查夹子及其触点，重新读取芯片，只扩展两次读取' +
+      '一致的转储文件。',
+    readBackDiffers: '请用该镜像重新烧写新芯片，然后再次回读。',
+  },
+};
