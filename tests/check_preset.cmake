@@ -41,7 +41,9 @@ list(APPEND windows_tests "^Endings/OwnWindow\\." "^Launchers/StartedWithoutAWin
 list(APPEND i686_tests "^compiler_hardening_reaches_the_code$")
 list(APPEND arm64_tests "^compiler_hardening_reaches_the_code$")
 set(web_type Release)
-set(web_tests "^web_page_in_chromium$" "^web_page_in_firefox$" "^web_page_in_webkit$")
+set(web_tests "^web_page_in_chromium$" "^web_page_in_firefox$" "^web_page_in_webkit$"
+  "^web_page_languages_in_chromium$" "^web_page_languages_in_firefox$" "^web_page_languages_in_webkit$"
+  "^web_page_languages_have_every_text$")
 set(package_type Release)
 set(package_tests "^release_files_build_check_and_reproduce$")
 

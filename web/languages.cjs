@@ -67,7 +67,8 @@ function problemsOf(table, english) {
     }
     if (allOf(text, CODE) !== allOf(original, CODE)) problems.push(`${key}: code other than English's`);
     if (allOf(text, HEX) !== allOf(original, HEX)) problems.push(`${key}: offsets other than English's`);
-    if (table !== english && JSON.stringify(text) === JSON.stringify(original) && !same.has(key)) {
+    const hasWords = formsOf(original).some((words) => /\p{L}/u.test(words.replace(CODE, '').replace(PLACEHOLDER, '')));
+    if (table !== english && hasWords && JSON.stringify(text) === JSON.stringify(original) && !same.has(key)) {
       problems.push(`${key}: left in English`);
     }
   }

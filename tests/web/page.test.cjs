@@ -8,25 +8,20 @@
 'use strict';
 const { test, before, after, beforeEach, afterEach } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawnSync } = require('node:child_process');
 const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const { setTimeout: sleep } = require('node:timers/promises');
 const { pathToFileURL } = require('node:url');
 const { readMessages } = require('../../web/messages.cjs');
-const { launchEngine, patternedSource, waitInPage } = require('./support.cjs');
+const { downloaded, launchEngine, patternedSource, runNative, waitInPage } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
 const SOURCE_SIZE = 0x400000;
 const { PREMATURE_END_MESSAGE: PREMATURE_END } = readMessages(path.join(__dirname, '..', '..', 'widen', 'messages.h'));
 const ALLOWED_SCHEMES = /^(file|data|blob|about):/;
-// A browser writes a download under a name of its own until it is complete.
-const UNFINISHED_DOWNLOAD = /\.(crdownload|part|download|wkdownload)$/;
-const DOWNLOAD_TIMEOUT_MS = 30000;
 const PHONE = { width: 390, height: 844 };
 
 let engine;
@@ -62,19 +57,7 @@ const sha256 = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex'
 
 // What the native tool prints and writes for this dump, in a folder of its
 // own.
-function nativeRun(name, bytes, outputName) {
-  const dir = fs.mkdtempSync(path.join(scratch, 'native-'));
-  fs.writeFileSync(path.join(dir, name), bytes);
-  const args = outputName ? [name, outputName] : [name];
-  const run = spawnSync(TOOL, args, { cwd: dir });
-  const written = fs.readdirSync(dir).filter((entry) => entry !== name);
-  return {
-    status: run.status,
-    printed: run.stdout.toString(),
-    written,
-    image: written.length === 1 ? fs.readFileSync(path.join(dir, written[0])) : null,
-  };
-}
+const nativeRun = (name, bytes, outputName) => runNative(TOOL, scratch, name, bytes, outputName);
 
 const notBusy = () => document.getElementById('messages').getAttribute('aria-busy') === 'false';
 
@@ -115,29 +98,8 @@ async function saveImage() {
   return waitForDownload();
 }
 
-// Waits for the one download to complete, and returns its name and bytes;
-// the folder is left empty for the next one.
-async function waitForDownload() {
-  const deadline = Date.now() + DOWNLOAD_TIMEOUT_MS;
-  let lastSize = -1;
-  for (;;) {
-    const entries = fs.readdirSync(downloads);
-    const done = entries.filter((entry) => !UNFINISHED_DOWNLOAD.test(entry));
-    if (done.length > 0 && done.length === entries.length) {
-      assert.equal(done.length, 1, `more than one download: ${done}`);
-      const file = path.join(downloads, done[0]);
-      const { size } = fs.statSync(file);
-      if (size === lastSize) {
-        const bytes = fs.readFileSync(file);
-        fs.rmSync(file);
-        return { name: done[0], bytes };
-      }
-      lastSize = size;
-    }
-    assert.ok(Date.now() < deadline, 'the download did not complete');
-    await sleep(100);
-  }
-}
+// Waits for the one download to complete, and returns its name and bytes.
+const waitForDownload = () => downloaded(downloads);
 
 function shown(selector) {
   return session.evaluate((wanted) => {

@@ -8,7 +8,12 @@ const test = require('node:test');
 const vm = require('node:vm');
 
 const webFolder = path.join(__dirname, '..', '..', 'web');
-const scripts = fs.readdirSync(webFolder).filter((name) => /\.c?js$/u.test(name));
+const isScript = (name) => /\.c?js$/u.test(name);
+// The page's own, and its language tables.
+const scripts = [
+  ...fs.readdirSync(webFolder).filter(isScript),
+  ...fs.readdirSync(path.join(webFolder, 'languages')).filter(isScript).map((name) => path.join('languages', name)),
+];
 
 // The directive counts only as the first statement: after the comments at
 // the top, before any code.

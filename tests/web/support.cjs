@@ -103,10 +103,13 @@ function firefoxPrefs(downloads) {
 // Firefox's own settings for a dark page or forced colours, which its
 // driver cannot emulate: the page's colour scheme (0 is dark), and the
 // system's colours over the page's ("override colours: always").
+// A language set for the browser (look.language, such as 'ru-RU') is the
+// one its pages are asked for first.
 function firefoxLook(look = {}) {
   return {
     ...(look.dark ? { 'layout.css.prefers-color-scheme.content-override': 0 } : {}),
     ...(look.forced ? { 'browser.display.document_color_use': 2 } : {}),
+    ...(look.language ? { 'intl.accept_languages': look.language } : {}),
   };
 }
 
@@ -129,6 +132,10 @@ class PuppeteerSession {
   async gatherReports() {}
 
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+
+  // Runs a script's source in the page, as a script of the driver's, which
+  // the page's content security policy does not refuse.
+  run(source) { return this.page.evaluate(source); }
 
   // Picks the file through the file input that the selector names.
   async pick(file, selector = '#dump') {
@@ -182,7 +189,7 @@ class PuppeteerEngine {
         browser: 'chrome',
         executablePath: program('CHROMIUM', ['chromium'], 'chromium'),
         headless: true,
-        args: CHROMIUM_ARGS,
+        args: [...CHROMIUM_ARGS, ...(look.language ? [`--lang=${look.language}`, `--accept-lang=${look.language}`] : [])],
         env,
       }) :
       await puppeteer.launch({
@@ -267,6 +274,8 @@ class WebDriverSession {
     return outcome.value;
   }
 
+  async run(source) { await this.driver.executeScript(source); }
+
   async pick(file, selector = '#dump') {
     const { By } = require('selenium-webdriver');
     await this.driver.findElement(By.css(selector)).sendKeys(file);
@@ -336,6 +345,26 @@ class WebDriverSession {
   }
 }
 
+// WebKitGTK offers pages the language of the locale it runs in, and only
+// a locale that exists: one is made for the language, in a folder of the
+// browser's own (LOCPATH), so that neither root nor the system's locales
+// are needed. Its data are the language's own where the system has them
+// (Debian package locales), else en_US's: only its name is read.
+function localeOf(language, home) {
+  const name = `${language.replace('-', '_')}.UTF-8`;
+  const folder = path.join(home, 'locales');
+  const sources = '/usr/share/i18n/locales';
+  const own = language.replace('-', '_');
+  const source = fs.existsSync(path.join(sources, own)) ? own : 'en_US';
+  fs.mkdirSync(folder, { recursive: true });
+  const made = spawnSync(program('LOCALEDEF', ['localedef'], 'localedef (Debian package libc-bin)'),
+    ['-i', source, '-f', 'UTF-8', path.join(folder, name)], { encoding: 'utf8' });
+  if (made.status !== 0 && !fs.existsSync(path.join(folder, name))) {
+    throw new Error(`localedef could not make the locale ${name} (Debian package locales): ${made.stderr}`);
+  }
+  return { LOCPATH: folder, LC_ALL: name };
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = net.createServer();
@@ -374,7 +403,8 @@ class WebDriverEngine {
       [`--port=${port}`, '--host=127.0.0.1'],
       // A dark GTK theme makes WebKitGTK's pages prefer a dark scheme.
       { env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), LC_ALL: 'C.UTF-8',
-        ...(look.dark ? { GTK_THEME: 'Adwaita:dark' } : {}) },
+        ...(look.dark ? { GTK_THEME: 'Adwaita:dark' } : {}),
+        ...(look.language ? localeOf(look.language, home) : {}) },
         stdio: 'ignore' });
     const server = `http://127.0.0.1:${port}`;
     const builder = new Builder().usingServer(server).withCapabilities({
@@ -454,4 +484,48 @@ async function waitInPage(session, fn, what, ...args) {
   }
 }
 
-module.exports = { engineName, launchEngine, patternedSource, scratchWithDump, waitInPage };
+// What the native tool prints and writes for this dump, in a folder of its
+// own inside scratch.
+function runNative(tool, scratch, name, bytes, outputName) {
+  const dir = fs.mkdtempSync(path.join(scratch, 'native-'));
+  fs.writeFileSync(path.join(dir, name), bytes);
+  const args = outputName ? [name, outputName] : [name];
+  const run = spawnSync(tool, args, { cwd: dir });
+  const written = fs.readdirSync(dir).filter((entry) => entry !== name);
+  return {
+    status: run.status,
+    printed: run.stdout.toString(),
+    written,
+    image: written.length === 1 ? fs.readFileSync(path.join(dir, written[0])) : null,
+  };
+}
+
+// A browser writes a download under a name of its own until it is complete.
+const UNFINISHED_DOWNLOAD = /\.(crdownload|part|download|wkdownload)$/;
+const DOWNLOAD_TIMEOUT_MS = 30000;
+
+// Waits for the one download in the folder to complete, and returns its
+// name and bytes; the folder is left empty for the next one.
+async function downloaded(downloads) {
+  const deadline = Date.now() + DOWNLOAD_TIMEOUT_MS;
+  let lastSize = -1;
+  for (;;) {
+    const entries = fs.readdirSync(downloads);
+    const done = entries.filter((entry) => !UNFINISHED_DOWNLOAD.test(entry));
+    if (done.length > 0 && done.length === entries.length) {
+      if (done.length > 1) throw new Error(`more than one download: ${done}`);
+      const file = path.join(downloads, done[0]);
+      const { size } = fs.statSync(file);
+      if (size === lastSize) {
+        const bytes = fs.readFileSync(file);
+        fs.rmSync(file);
+        return { name: done[0], bytes };
+      }
+      lastSize = size;
+    }
+    if (Date.now() > deadline) throw new Error('the download did not complete');
+    await sleep(100);
+  }
+}
+
+module.exports = { downloaded, engineName, launchEngine, patternedSource, runNative, scratchWithDump, waitInPage };
