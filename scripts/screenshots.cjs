@@ -6,6 +6,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
+const { readLanguages } = require('../web/languages.cjs');
 
 const [pagePath, folder] = process.argv.slice(2);
 // Each view: a window size, and what the page shows in it: the image of a
@@ -13,6 +14,12 @@ const [pagePath, folder] = process.argv.slice(2);
 // is widened, the refusal of an image name with a slash, or a read-back
 // of the new chip that differs from the image, scrolled to its verdict; in
 // dark mode or forced colours where the engine's protocol can ask for them.
+// Then that read-back in each language and in the pseudo-language, at
+// 320 px and at 1280 px, each from its top and from its bottom.
+const LANGUAGE_VIEW_HEIGHT = 1100;
+const LANGUAGE_VIEWS = [...readLanguages().map((table) => table.code), 'en-XA'].flatMap((language) =>
+  [320, 1280].map((width) => ({ name: `language-${language}-${width}`, width, height: LANGUAGE_VIEW_HEIGHT,
+    readBack: true, language })));
 const VIEWS = [
   { name: 'desktop', width: 1280, height: 800 },
   { name: 'phone', width: 390, height: 844 },
@@ -26,6 +33,7 @@ const VIEWS = [
   { name: 'read-back-differs-phone-dark', width: 320, height: 568, readBack: true, dark: true },
   { name: 'read-back-differs-forced-colours', width: 1280, height: 800, readBack: true, forced: true },
   { name: 'read-back-differs-phone-forced-colours', width: 320, height: 568, readBack: true, forced: true },
+  ...LANGUAGE_VIEWS,
 ];
 
 // The image of the patterned dump, as the layout makes it, with bytes
@@ -51,8 +59,11 @@ function differingReadBack(dumpFile, file) {
     for (const view of VIEWS) {
       // Chromium's driver emulates a dark page and forced colours; the
       // others are started with them, each for its view.
-      const own = (view.dark || view.forced) && engineName() !== 'chromium' ?
-        await launchEngine(downloads, { dark: view.dark, forced: view.forced }) : null;
+      // The pseudo-language is one that a browser is set to.
+      const pseudo = view.language === 'en-XA';
+      const own = ((view.dark || view.forced) && engineName() !== 'chromium') || pseudo ?
+        await launchEngine(downloads, { dark: view.dark, forced: view.forced, language: pseudo ? view.language : undefined }) :
+        null;
       try {
         await takeView(own || engine, view);
       } finally {
@@ -87,9 +98,24 @@ function differingReadBack(dumpFile, file) {
       'the end of the run');
     if (view.readBack) {
       await session.pick(readBack, '#read-back');
-      await waitInPage(session, () => document.getElementById('read-back-verdict').textContent.includes('differs'),
-        'the verdict of the read-back');
+      await waitInPage(session, () => document.getElementById('read-back-verdict').classList.contains('differs') &&
+        document.getElementById('read-back-result').getAttribute('aria-busy') === 'false', 'the verdict of the read-back');
       await session.evaluate(() => document.getElementById('read-back-result').scrollIntoView({ block: 'center' }));
+    }
+    if (view.language) {
+      await session.evaluate((code) => {
+        const picker = document.getElementById('language');
+        picker.value = code;
+        picker.dispatchEvent(new Event('change'));
+      }, view.language);
+      for (const [end, place] of [['top', 0], ['bottom', 1e6]]) {
+        await session.evaluate((y) => scrollTo(0, y), place);
+        const file = path.join(folder, `${engineName()}-${view.name}-${end}.png`);
+        await session.screenshot(file);
+        console.log(file);
+      }
+      await session.close();
+      return;
     }
     const file = path.join(folder, `${engineName()}-${view.name}.png`);
     await session.screenshot(file);
