@@ -8,13 +8,14 @@
 // window, in every language.
 // Environment: as page.test.cjs's.
 'use strict';
-const { after, before, describe, test } = require('node:test');
+const { after, afterEach, before, describe, test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { readLanguages } = require('../../web/languages.cjs');
+const { readMessages } = require('../../web/messages.cjs');
 const { downloaded, launchEngine, patternedSource, runNative, waitInPage } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
@@ -27,6 +28,8 @@ const ENGLISH = LANGUAGES[0];
 // The browser's language, as a person sets it, and the table it reads.
 const READERS = [['ru-RU', 'ru'], ['zh-CN', 'zh-Hans'], ['de-DE', 'de']];
 const PSEUDO_LANGUAGE = 'en-XA';
+const ALLOWED_SCHEMES = /^(file|data|blob|about):/;
+const { PREMATURE_END_MESSAGE: PREMATURE_END } = readMessages(path.join(__dirname, '..', '..', 'widen', 'messages.h'));
 // A small phone, and 200 % of a 1280 x 800 window.
 const NARROW_VIEWS = [[320, 568], [640, 400]];
 
@@ -46,6 +49,12 @@ function reader(language) {
   after(async () => {
     await state.engine?.close();
     if (state.scratch) fs.rmSync(state.scratch, { recursive: true, force: true });
+  });
+  // In every language the page fetches nothing and fails nowhere.
+  afterEach(async () => {
+    await state.session.gatherReports();
+    assert.deepEqual(state.session.requests.filter((url) => !ALLOWED_SCHEMES.test(url)), [], 'requests that left the page');
+    assert.deepEqual(state.session.problems.splice(0), [], 'errors in the page');
   });
   return state;
 }
@@ -138,7 +147,17 @@ for (const [language, code] of READERS) {
       assert.match(await textOf(state, 'h1 + p'), shownAs(ENGLISH, ['intro']));
       await chooseLanguage(state, code);
       assert.match(await textOf(state, 'h1 + p'), shownAs(table, ['intro']));
+      // The choice is not kept anywhere.
+      assert.deepEqual(await session.evaluate(() => [localStorage.length, sessionStorage.length, document.cookie]),
+        [0, 0, '']);
       assert.deepEqual(await accessibilityFaults(state), []);
+    });
+
+    test(`a short dump gets the tool's message as it printed it, explained in ${table.name}`, async () => {
+      await pick(state, 'short.bin', patterned.subarray(0, 100));
+      assert.equal(await textOf(state, '#status'), PREMATURE_END);
+      assert.match(await textOf(state, '#note'), shownAs(table, ['shortDump']));
+      assert.ok((await textOf(state, '#note')).includes(new Intl.NumberFormat(code).format(DUMP_SIZE)));
     });
 
     test(`a widening says so in ${table.name}, in its numbers, and saves the native image`, async () => {
