@@ -104,6 +104,8 @@
   // another phrase.
   const phrase = (key, params = {}) => ({ key, params });
   const asItIs = (text) => ({ asItIs: text });
+  // A text's placeholders and code, between the words around them.
+  const PLACEHOLDERS_AND_CODE = /(\{\w+\}|`[^`]*`)/u;
 
   // Each text with its letters accented and padded by 40 %, in brackets;
   // placeholders and code stay as they are.
@@ -112,7 +114,7 @@
   const PSEUDO_PADDING = '\u0101\u0113\u012b\u014d\u016b';
   const pseudoText = (text) => {
     const padding = Math.ceil(text.length * 0.4);
-    const accented = text.split(/(\{\w+\}|`[^`]*`)/u).map((piece, i) => (i % 2 === 1 ? piece :
+    const accented = text.split(PLACEHOLDERS_AND_CODE).map((piece, i) => (i % 2 === 1 ? piece :
       piece.replace(/[A-Za-z]/gu, (letter) => ACCENTED[letter] || letter))).join('');
     return `\u27e6${accented}${PSEUDO_PADDING.repeat(Math.ceil(padding / 5)).slice(0, padding)}\u27e7`;
   };
@@ -156,7 +158,7 @@
     if ('asItIs' in item) return [document.createTextNode(item.asItIs)];
     const text = language.texts[item.key];
     const words = typeof text === 'string' ? text : text[plurals.select(item.params.count)] ?? text.other;
-    return words.split(/(\{\w+\}|`[^`]*`)/u).flatMap((piece, i) => {
+    return words.split(PLACEHOLDERS_AND_CODE).flatMap((piece, i) => {
       if (i % 2 === 0) return piece ? [document.createTextNode(piece)] : [];
       if (piece.startsWith('`')) {
         const code = document.createElement('code');
@@ -181,13 +183,6 @@
   const show = (element, ...items) => {
     shown.set(element, items);
     paint(element, items);
-  };
-
-  // The words as a string, for what takes no nodes.
-  const wordsOf = (item) => {
-    const holder = document.createElement('span');
-    paint(holder, [item]);
-    return holder.textContent;
   };
 
   const setLanguage = (table) => {
@@ -684,11 +679,11 @@
         say(false, phrase(options.waiting));
         return;
       }
-      const names = { name: named(file.name), reference: named(reference?.name ?? '') };
       if (!reference) {
-        say(false, phrase(options.awaiting, names));
+        say(false, phrase(options.awaiting, { name: named(file.name) }));
         return;
       }
+      const names = { name: named(file.name), reference: named(reference.name) };
       if (file.size !== reference.bytes.length) {
         say(true, phrase('otherSize', { ...names, size: bytesOf(file.size), referenceSize: bytesOf(reference.bytes.length) }),
           phrase(options.otherSize));
