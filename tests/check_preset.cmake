@@ -31,7 +31,7 @@ set(clang_type RelWithDebInfo)
 set(clang_compiler Clang)
 set(clang_tests ${native_tests} "^clang_tidy_finds_nothing$" "^cppcheck_finds_nothing$"
   "^cxx_files_match_clang_format$" "^shell_scripts_pass_shellcheck$")
-foreach(platform windows arm64 armhf i686)
+foreach(platform windows arm64 armhf riscv64 i686)
   set(${platform}_type Release)
   set(${platform}_cross ${platform})
   set(${platform}_tests ${cross_tests})
