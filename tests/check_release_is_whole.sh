@@ -1,9 +1,10 @@
 #!/bin/sh
 # package/build makes a whole release or none: on a machine where a program
 # that one of its files needs is missing (here emcc, for the page), it
-# stops at once, names the program and its package, and leaves what an
-# earlier build made. Run on a copy of the scripts, with a PATH that has
-# everything of this machine's but that program.
+# stops at once, names every such program with its package, and leaves
+# what an earlier build made. Run on a copy of the scripts, with a PATH
+# that has everything of this machine's but that program (a package's
+# build root may lack others besides, which are named too).
 # usage: check_release_is_whole.sh SOURCE_DIR
 set -eu
 top=$1
