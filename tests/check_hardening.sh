@@ -2,7 +2,7 @@
 # Fails when the built executable has lost a hardening property.
 # usage: check_hardening.sh elf EXECUTABLE OBJECT LINK [START_FILE]
 #        check_hardening.sh pe EXECUTABLE [EPOCH]
-#        check_hardening.sh probe ARCHIVE [fortify] [x86]
+#        check_hardening.sh probe ARCHIVE [fortify] [hardening=HARDENING]
 # OBJECT is an object file or archive compiled by the executable's toolchain:
 # the executable must be for the machine and ABI that the toolchain targets,
 # whatever processor this is. LINK is how it was linked: static-pie, static
@@ -21,9 +21,14 @@
 # guarded by any stack protector, an int array that only
 # -fstack-protector-strong guards, a copy of a size known only when running
 # that _FORTIFY_SOURCE turns into a checked call, and one into a buffer of
-# a size known only when running that only level 3 checks (with fortify),
-# and on x86 the probe loop of -fstack-clash-protection over a 64 KiB frame
-# and the CET property note of -fcf-protection (with x86).
+# a size known only when running that only level 3 checks (with fortify), a
+# 64 KiB frame, compiled with and without -fstack-clash-protection, and the
+# CET property note of -fcf-protection. HARDENING is the hardening column of
+# the platform's row of cmake/platforms.txt: with stack-clash the option
+# must change the frame's code, without it (where the compiler probes
+# nothing) it must not; with cet the note must be there. Without HARDENING
+# neither is checked. OBJDUMP names the objdump that reads the archive's
+# processor (objdump by default).
 set -u
 kind=$1
 file=$2
@@ -115,12 +120,47 @@ probe)
       "$(undefined_in fortify_level_3)"
     ;;
   esac
-  case " $* " in *" x86 "*)
+  hardening=""
+  for word in "$@"; do
+    case $word in hardening=*) hardening=",${word#hardening=}," ;; esac
+  done
+  case $hardening in *,cet,*)
     has "CET (IBT and SHSTK property)" 'x86 feature: IBT, SHSTK' "$(readelf -nW "$file")"
-    # gcc probes each page with an or of zero, clang with a move of zero.
-    # shellcheck disable=SC2016
-    has "-fstack-clash-protection (each page of a large frame touched)" \
-      '(or|mov)[lq]? +\$0x0,\(%[er]sp\)' "$(objdump -d --disassemble=hardening_probe_large_frame "$file")"
+    ;;
+  esac
+  # The instructions of a function, without their addresses and the names
+  # in the disassembler's notes, which differ between the two copies.
+  code_of() {
+    "${OBJDUMP:-objdump}" -d --disassemble="$1" "$file" |
+      sed -n 's/^ *[0-9a-f]*:[[:space:]]*//p' | sed 's/<[^>]*>//g'
+  }
+  if [ -n "$hardening" ]; then
+    protected=$(code_of hardening_probe_large_frame) || exit 1
+    unprotected=$(code_of hardening_probe_large_frame_unprotected) || exit 1
+    if [ -z "$protected" ] || [ -z "$unprotected" ]; then
+      echo "no code of the 64 KiB frame in $file"
+      exit 1
+    fi
+  fi
+  case $hardening in
+  "") ;;
+  *,stack-clash,*)
+    if [ "$protected" != "$unprotected" ]; then
+      echo "ok: -fstack-clash-protection (the 64 KiB frame's code changed by the option)"
+    else
+      printf '%s\n' "$protected"
+      echo "MISSING: -fstack-clash-protection (the 64 KiB frame's code is that of one built without it)"
+      status=1
+    fi
+    ;;
+  *)
+    if [ "$protected" = "$unprotected" ]; then
+      echo "ok: no stack clash probes, as the platform's row says of this compiler"
+    else
+      printf '%s\n' "$protected"
+      echo "CHANGED: -fstack-clash-protection changes the 64 KiB frame's code: this compiler probes, so its row of cmake/platforms.txt says stack-clash"
+      status=1
+    fi
     ;;
   esac
   ;;
