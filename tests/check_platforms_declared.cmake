@@ -1,8 +1,10 @@
 # Holds what names the platforms to cmake/platforms.txt, the one table of
-# them: each platform but the native one has its configure, build, test and
-# workflow preset, its configure preset builds for that platform, README's
-# test command runs every workflow preset in the presets' order, and
-# .ci/run runs exactly README's test command.
+# them: each row has every column, with words the readers know; each
+# platform but the native one has its configure, build, test and workflow
+# preset, its configure preset builds for that platform, README's test
+# command runs every workflow preset in the presets' order, .ci/run runs
+# exactly README's test command, and README's Install names each .deb's
+# architecture and each archive's.
 # usage: cmake -DSOURCE_DIR=... -P check_platforms_declared.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/Platforms.cmake)
@@ -11,6 +13,29 @@ set(problems "")
 macro(problem text)
   list(APPEND problems "${text}")
 endmacro()
+
+# Every row has a field for each column, and the columns that take words
+# take only those that the readers know.
+list(LENGTH ROMSTRETCHER_PLATFORM_COLUMNS column_count)
+file(STRINGS ${ROMSTRETCHER_PLATFORM_TABLE} rows REGEX "^[^#]")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
+  list(LENGTH fields field_count)
+  list(GET fields 0 name)
+  if(NOT field_count EQUAL column_count)
+    problem("the row ${name} has ${field_count} fields, not one for each of the ${column_count} columns (${ROMSTRETCHER_PLATFORM_COLUMNS}): \"-\" is none")
+    continue()
+  endif()
+  read_platform(NAME ${name})
+  if(PLATFORM_LINK AND NOT PLATFORM_LINK MATCHES "^(static-pie|static|dynamic)$")
+    problem("the row ${name} links \"${PLATFORM_LINK}\": static-pie, static, dynamic or -")
+  endif()
+  foreach(word IN LISTS PLATFORM_HARDENING)
+    if(NOT word MATCHES "^(stack-clash|cet)$")
+      problem("the row ${name} has the hardening \"${word}\": stack-clash and cet, with a comma, or -")
+    endif()
+  endforeach()
+endforeach()
 
 file(READ ${SOURCE_DIR}/CMakePresets.json presets)
 
@@ -100,8 +125,24 @@ else()
   endif()
 endif()
 
+# What README's Install offers: before "### Any other Linux", a package for
+# each architecture of a .deb, and under it an archive for each processor
+# of a tarball, each named in backticks.
+string(REGEX MATCH "\n## Install\n(.*)\n### Any other Linux\n(.*)" install "${readme}")
+set(install_packages "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n##.*" "" install_archives "${CMAKE_MATCH_2}")
+foreach(platform IN LISTS platforms)
+  read_platform(NAME ${platform})
+  if(PLATFORM_DEB AND NOT install_packages MATCHES "`${PLATFORM_DEB}`")
+    problem("README's Install does not name the .deb of ${platform}: add `${PLATFORM_DEB}` to its list of Debian packages")
+  endif()
+  if(PLATFORM_TARBALL AND NOT install_archives MATCHES "`${PLATFORM_TARBALL}`")
+    problem("README's \"Any other Linux\" does not name the archive of ${platform}: add `${PLATFORM_TARBALL}` to its list of archives")
+  endif()
+endforeach()
+
 if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "the platforms are declared in more than one place, and they disagree:\n  ${text}")
 endif()
-message(STATUS "every platform has its presets, and README's test command and .ci/run run them all")
+message(STATUS "every platform has its row, its presets and its release files in README, and README's test command and .ci/run run them all")
