@@ -8,6 +8,7 @@
 #include "output_name.h"
 #include "platform.h"
 #include "report.h"
+#include "reporting.h"
 #include "widen.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "messages.h"
 #include "report.h"
+#include "reporting.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "messages.h"
+#include "reporting.h"
 
 void report(const char* message)
 {

@@ -1,8 +1,10 @@
-// The command line's side of the message table: a message that names a file.
+// The command line's reporter: report(), which every message goes through,
+// and a message that names a file.
 #pragma once
 
 #include "messages.h"
 #include "platform.h"
+#include "reporting.h"
 
 // The name goes between the two texts as it is, never as a format.
 inline void report_with_name(const NamingMessage& message, const native_char* name)

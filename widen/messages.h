@@ -34,9 +34,3 @@ inline constexpr char HOW_TO_START_MESSAGE[] =
     "To widen a dump, drag its file onto romstretcher.exe in Explorer.\n";
 inline constexpr NamingMessage IMAGE_WRITTEN_MESSAGE{"Wrote the 16 MiB image to ", ".\n"};
 inline constexpr char PRESS_A_KEY_MESSAGE[] = "\nPress any key to close this window.";
-
-// Prints a message on standard output. The command line defines it, and
-// every message of the tool goes through it, also those of the copy that
-// ends the run from inside; a failure to print is not reported, since the
-// exit status already tells the failure.
-void report(const char* message);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "reporting.h"
 
 namespace {
 
