@@ -7,28 +7,24 @@
 # the executable must be for the machine and ABI that the toolchain targets,
 # whatever processor this is. LINK is how it was linked: static-pie, static
 # (at a fixed address, where the C library has no static-pie support) or
-# dynamic. START_FILE, on x86, is the C library's start file for that link:
-# the linker keeps -fcf-protection's property note (IBT, SHSTK) only where
-# every object has it, so the executable must carry it exactly where that
-# file does. A PE header carries no link time: it holds 1970, or EPOCH for an
-# executable stripped with SOURCE_DATE_EPOCH=EPOCH, as the release files
-# are.
-# The tool's own code may give the compiler's hardening nothing to act on
-# (its buffers are static, and a size known when compiling needs no check),
-# and a static executable holds the C library's own stack protector
-# whatever the flags were; so those options are seen in ARCHIVE, a probe
-# compiled with the tool's flags, one object for each option: a char array
-# guarded by any stack protector, an int array that only
-# -fstack-protector-strong guards, a copy of a size known only when running
-# that _FORTIFY_SOURCE turns into a checked call, and one into a buffer of
-# a size known only when running that only level 3 checks (with fortify), a
-# 64 KiB frame, compiled with and without -fstack-clash-protection, and the
-# CET property note of -fcf-protection. HARDENING is the hardening column of
-# the platform's row of cmake/platforms.txt: with stack-clash the option
-# must change the frame's code, without it (where the compiler probes
-# nothing) it must not; with cet the note must be there. Without HARDENING
-# neither is checked. OBJDUMP names the objdump that reads the archive's
-# processor (objdump by default).
+# dynamic. START_FILE, where the compiler marks code for CET, is the C
+# library's start file for that link: the executable must carry the mark
+# exactly where that file does (DESIGN.md, "CET"). A PE header carries no
+# link time: it holds 1970, or EPOCH for an executable stripped with
+# SOURCE_DATE_EPOCH=EPOCH, as the release files are.
+# What the compiler's options put into code is read from ARCHIVE, a probe
+# compiled with the tool's flags (DESIGN.md, "What the compiler delivers"),
+# one object for each option: a char array guarded by any stack protector,
+# an int array that only -fstack-protector-strong guards, a copy of a size
+# known only when running that _FORTIFY_SOURCE turns into a checked call,
+# and one into a buffer of a size known only when running that only level 3
+# checks (with fortify), a 64 KiB frame compiled with and without
+# -fstack-clash-protection, and the CET note of -fcf-protection. HARDENING
+# is the hardening column of the platform's row of cmake/platforms.txt:
+# with stack-clash the option must change the frame's code, without it it
+# must not; with cet the note must be there. Without HARDENING neither is
+# checked. OBJDUMP names a GNU objdump that reads the archive's processor
+# (objdump by default).
 set -u
 kind=$1
 file=$2
@@ -111,11 +107,11 @@ probe)
   # 32-bit x86 position-independent code calls a local alias of it.
   protector='^__stack_chk_fail(_local)?$'
   has "stack protector (a call to __stack_chk_fail for a char array)" "$protector" \
-    "$(undefined_in hardening_probe)"
+    "$(undefined_in stack_protector_and_fortify)"
   has "-fstack-protector-strong (a call to __stack_chk_fail for an int array)" "$protector" \
     "$(undefined_in stack_protector_strong)"
   case " $* " in *" fortify "*)
-    has "_FORTIFY_SOURCE (a checked __memcpy_chk call)" '^__memcpy_chk$' "$(undefined_in hardening_probe)"
+    has "_FORTIFY_SOURCE (a checked __memcpy_chk call)" '^__memcpy_chk$' "$(undefined_in stack_protector_and_fortify)"
     has "_FORTIFY_SOURCE=3 (a checked copy into a buffer of run-time size)" '^__memcpy_chk$' \
       "$(undefined_in fortify_level_3)"
     ;;

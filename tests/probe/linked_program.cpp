@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 extern "C" {
-std::size_t hardening_probe(const char* text, std::size_t size);
+std::size_t hardening_probe_char_array(const char* text, std::size_t size);
 void* hardening_probe_copy(const char* text, std::size_t capacity, std::size_t size);
 void hardening_probe_large_frame(std::size_t count);
 void hardening_probe_int_array(std::size_t count);
@@ -31,5 +31,5 @@ int main(int argc, char* argv[])
     hardening_probe_large_frame(count);
     hardening_probe_int_array(count);
     std::free(hardening_probe_copy(argv[0], count + 1, 1));
-    return hardening_probe("x", 2) == 1 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return hardening_probe_char_array("x", 2) == 1 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
