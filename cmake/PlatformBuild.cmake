@@ -6,7 +6,7 @@ include(ExternalProject)
 # Under make the inner build joins the outer one's job server, so -j holds
 # for both; Ninja hands its -j to nothing it runs, and the inner
 # `cmake --build` then takes CMAKE_BUILD_PARALLEL_LEVEL from the
-# environment, which is how to limit both (HACKING.md, the inner loop).
+# environment, which is how to limit both (CONTRIBUTING.md, "The inner loop").
 # A toolchain file or the platform table, edited, configures the inner
 # build afresh, since the flags and link that they give were cached at its
 # first configure (CMAKE_CXX_FLAGS_INIT, ROMSTRETCHER_LINK).

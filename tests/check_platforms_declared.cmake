@@ -3,8 +3,9 @@
 # platform but the native one has its configure, build, test and workflow
 # preset, its configure preset builds for that platform, README's test
 # command runs every workflow preset in the presets' order, .ci/run runs
-# exactly README's test command, and README's Install names each .deb's
-# architecture and each archive's.
+# exactly README's test command, README's Install names each .deb's
+# architecture and each archive's, and CONTRIBUTING.md says what each
+# workflow preset does.
 # usage: cmake -DSOURCE_DIR=... -P check_platforms_declared.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/Platforms.cmake)
@@ -138,6 +139,16 @@ foreach(platform IN LISTS platforms)
   endif()
   if(PLATFORM_TARBALL AND NOT install_archives MATCHES "`${PLATFORM_TARBALL}`")
     problem("README's \"Any other Linux\" does not name the archive of ${platform}: add `${PLATFORM_TARBALL}` to its list of archives")
+  endif()
+endforeach()
+
+# What CONTRIBUTING.md's "The tests" says each workflow preset does.
+file(READ ${SOURCE_DIR}/CONTRIBUTING.md contributing)
+string(REGEX MATCH "\n## The tests\n(.*)" tests_section "${contributing}")
+string(REGEX REPLACE "\n## .*" "" tests_section "${CMAKE_MATCH_1}")
+foreach(preset IN LISTS workflowPresets)
+  if(NOT tests_section MATCHES "\n- [^\n]*`${preset}`")
+    problem("CONTRIBUTING.md's \"The tests\" does not say what the preset ${preset} does: add a line \"- `${preset}`: ...\" to its list")
   endif()
 endforeach()
 

@@ -27,7 +27,7 @@ constexpr std::size_t HEAD_SIZE = HEAD.size;
 constexpr std::size_t GAP_SIZE = GAP.size;
 constexpr std::size_t BLOCK = 512;
 
-// The patterned 4 MiB dump of HACKING.md, made once.
+// The patterned 4 MiB dump of CONTRIBUTING.md, made once.
 const std::string& patterned_dump()
 {
     static const std::string source = patterned_source(SOURCE_SIZE);
@@ -788,7 +788,7 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
 }
 
 // Both streams are buffered in large blocks, so that one run makes fewer
-// system calls than HACKING.md states; unbuffered or with the C library's
+// system calls than DESIGN.md states; unbuffered or with the C library's
 // small default buffers it makes thousands, with the same image.
 TEST(SystemCalls, OneRunMakesFewerThanTheFigureGiven)
 {

@@ -50,7 +50,7 @@ void write_file(const fs::path& file, const std::string& bytes, mode_t mode = 06
 // Every 512-byte block starts with its own number, and every byte position
 // carries a different value from its neighbours, so that a block copied to
 // the wrong place, a block dropped or doubled, or a byte shifted shows.
-// HACKING.md ("The patterned dump") states the rule for the scripts and
+// CONTRIBUTING.md ("The patterned dump") states the rule for the scripts and
 // the page's tests, which follow it in their own languages.
 std::string patterned_source(std::size_t size);
 
