@@ -31,15 +31,22 @@ set(clang_type RelWithDebInfo)
 set(clang_compiler Clang)
 set(clang_tests ${native_tests} "^clang_tidy_finds_nothing$" "^cppcheck_finds_nothing$"
   "^cxx_files_match_clang_format$" "^shell_scripts_pass_shellcheck$")
-foreach(platform windows arm64 armhf riscv64 i686)
+# Each platform of the table but the native one has its preset; the probe
+# is compiled for every one that ships a Linux executable.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Platforms.cmake)
+list_platforms(platforms)
+list(REMOVE_ITEM platforms native)
+foreach(platform IN LISTS platforms)
   set(${platform}_type Release)
   set(${platform}_cross ${platform})
   set(${platform}_tests ${cross_tests})
+  read_platform(NAME ${platform})
+  if(PLATFORM_DEB OR PLATFORM_TARBALL)
+    list(APPEND ${platform}_tests "^compiler_hardening_reaches_the_code$")
+  endif()
 endforeach()
 list(APPEND windows_tests "^Endings/OwnWindow\\." "^Launchers/StartedWithoutAWindow\\."
   "^windows_unit_tests$" "^resources_read_as_windows_reads_them$")
-list(APPEND i686_tests "^compiler_hardening_reaches_the_code$")
-list(APPEND arm64_tests "^compiler_hardening_reaches_the_code$")
 set(web_type Release)
 set(web_tests "^web_page_in_chromium$" "^web_page_in_firefox$" "^web_page_in_webkit$"
   "^web_page_languages_in_chromium$" "^web_page_languages_in_firefox$" "^web_page_languages_in_webkit$"
