@@ -23,7 +23,7 @@ for (const table of languages) {
 }
 const inserted = {
   "'@MESSAGES@'": messages,
-  "'@LANGUAGES@'": languages.map(({ code, name, texts }) => ({ code, name, texts })),
+  "'@LANGUAGES@'": languages.map(({ code, name, quotes, texts }) => ({ code, name, quotes, texts })),
 };
 let pageScript = read(path.join(sourceDir, 'page.js'));
 for (const [placeholder, value] of Object.entries(inserted)) {

@@ -22,17 +22,29 @@
   const TAIL_SIZE = 0x10000;
   const GAP_END = IMAGE_SIZE - TAIL_SIZE;
   // Where a difference falls, by offset, in the dump and in the image, and
-  // the text that names that part.
+  // the sentence that says so.
   const DUMP_REGIONS = [
-    { end: HEAD_SIZE, text: 'regionHead' },
-    { end: DUMP_SIZE, text: 'regionDumpTail' },
-    { end: Infinity, text: 'regionPastDump' },
+    { end: HEAD_SIZE, text: 'firstInHead' },
+    { end: DUMP_SIZE, text: 'firstInDumpTail' },
+    { end: Infinity, text: 'firstPastDump' },
   ];
   const IMAGE_REGIONS = [
-    { end: HEAD_SIZE, text: 'regionHead' },
-    { end: GAP_END, text: 'regionGap' },
-    { end: IMAGE_SIZE, text: 'regionImageTail' },
-    { end: Infinity, text: 'regionPastImage' },
+    { end: HEAD_SIZE, text: 'firstInHead' },
+    { end: GAP_END, text: 'firstInGap' },
+    { end: IMAGE_SIZE, text: 'firstInImageTail' },
+    { end: Infinity, text: 'firstPastImage' },
+  ];
+  // The parts of each picture, by the bytes that each stands for: a mark
+  // is drawn inside the part that holds its bytes, whatever width the
+  // layout gives that part.
+  const DUMP_PARTS = [
+    { part: 'head', start: 0, end: HEAD_SIZE },
+    { part: 'tail', start: HEAD_SIZE, end: DUMP_SIZE },
+  ];
+  const IMAGE_PARTS = [
+    { part: 'head', start: 0, end: HEAD_SIZE },
+    { part: 'gap', start: HEAD_SIZE, end: GAP_END },
+    { part: 'tail', start: GAP_END, end: IMAGE_SIZE },
   ];
   // A smaller chip read as a bigger one answers again from its start: its
   // contents repeat every chip size.
@@ -42,8 +54,10 @@
   // A compared file is read in pieces of this size, all at once.
   const COMPARE_PIECE = 2 * 1024 * 1024;
   // Browsers change these in a download's name (the file systems of
-  // Windows and macOS hold none of them), and take off a leading dot.
-  const LETTERS_BROWSERS_REPLACE = /[\\:*?"<>|\u0000-\u001f\u007f]/u;
+  // Windows and macOS hold none of them, and the direction controls would
+  // show the name as another), and take off a leading dot.
+  const LETTERS_BROWSERS_REPLACE = /[\\:*?"<>|\u0000-\u001f\u007f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/u;
+  const CONTROLS = /[\u0000-\u001f\u007f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/u;
   // The tool's texts, from the table it prints them from; put in when the
   // page is assembled.
   const MESSAGES = JSON.parse('@MESSAGES@');
@@ -99,11 +113,16 @@
 
   // What an element shows is kept as phrases, a text's key and what fills
   // its placeholders, so that a change of language shows it anew. A
-  // placeholder's value is a number, written in the reader's conventions,
-  // a string shown as it is (a file name, the tool's own message), or
-  // another phrase.
+  // placeholder's value is a number or a size, written in the reader's
+  // conventions, or a string shown as it is (a file name, an offset), set
+  // apart from the sentence's direction; never another phrase, since a
+  // sentence is only whole in its own words.
   const phrase = (key, params = {}) => ({ key, params });
   const asItIs = (text) => ({ asItIs: text });
+  const bytesOf = (count) => ({ bytes: count });
+  // A name in the reader's quotation marks, where spaces at its ends, or
+  // nothing at all, would not show.
+  const quoted = (name) => ({ quoted: name });
   // A text's placeholders and code, between the words around them.
   const PLACEHOLDERS_AND_CODE = /(\{\w+\}|`[^`]*`)/u;
 
@@ -125,7 +144,7 @@
         Object.fromEntries(Object.entries(text).map(([form, words]) => [form, pseudoText(words)]));
     }
     texts.sentenceGap = ' ';
-    return { code: PSEUDO_LANGUAGE, name: pseudoText('English'), texts };
+    return { code: PSEUDO_LANGUAGE, name: pseudoText('English'), quotes: LANGUAGES[0].quotes, texts };
   };
 
   // The first of the reader's languages that the page has, by its whole
@@ -147,25 +166,55 @@
   };
 
   let language = LANGUAGES[0];
-  let numbers = new Intl.NumberFormat(language.code);
-  let plurals = new Intl.PluralRules(language.code);
+  let numbers = null;
+  let sizes = null;
+  let plurals = null;
   const shown = new Map();
+
+  // A string set apart, so that a direction control in a file name cannot
+  // turn the sentence around it.
+  const isolated = (text) => {
+    const element = document.createElement('bdi');
+    element.textContent = text;
+    return element;
+  };
+
+  // Code breaks only at its spaces: a command split at a hyphen reads as
+  // two.
+  const codeNode = (text) => {
+    const code = document.createElement('code');
+    code.append(...text.split(/( )/u).filter(Boolean).map((word) => {
+      if (word === ' ') return document.createTextNode(word);
+      const whole = document.createElement('span');
+      whole.className = 'word';
+      whole.textContent = word;
+      return whole;
+    }));
+    return code;
+  };
+
+  // A placeholder's value as nodes.
+  const valueNodes = (value) => {
+    if (typeof value === 'number') return [document.createTextNode(numbers.format(value))];
+    if (typeof value === 'string') return [isolated(value)];
+    if ('bytes' in value) return [document.createTextNode(sizes.format(value.bytes))];
+    if ('quoted' in value) {
+      const [open, close] = language.quotes;
+      return [document.createTextNode(open), isolated(value.quoted), document.createTextNode(close)];
+    }
+    throw new Error(`a placeholder holds a phrase: ${JSON.stringify(value)}`);
+  };
 
   // The phrases as nodes: placeholders filled in, `code` as code.
   const nodesOf = (item) => {
-    if (typeof item === 'number') return [document.createTextNode(numbers.format(item))];
     if (typeof item === 'string') return [document.createTextNode(item)];
-    if ('asItIs' in item) return [document.createTextNode(item.asItIs)];
+    if ('asItIs' in item) return [isolated(item.asItIs)];
     const text = language.texts[item.key];
     const words = typeof text === 'string' ? text : text[plurals.select(item.params.count)] ?? text.other;
     return words.split(PLACEHOLDERS_AND_CODE).flatMap((piece, i) => {
       if (i % 2 === 0) return piece ? [document.createTextNode(piece)] : [];
-      if (piece.startsWith('`')) {
-        const code = document.createElement('code');
-        code.textContent = piece.slice(1, -1);
-        return [code];
-      }
-      return nodesOf(item.params[piece.slice(1, -1)]);
+      if (piece.startsWith('`')) return [codeNode(piece.slice(1, -1))];
+      return valueNodes(item.params[piece.slice(1, -1)]);
     });
   };
 
@@ -188,6 +237,7 @@
   const setLanguage = (table) => {
     language = table;
     numbers = new Intl.NumberFormat(table.code);
+    sizes = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'byte', unitDisplay: 'long' });
     plurals = new Intl.PluralRules(table.code);
     document.documentElement.lang = table.code;
     languagePicker.value = table.code;
@@ -212,11 +262,9 @@
     setLanguage(LANGUAGES.find((table) => table.code === languagePicker.value));
   });
 
-  const bytesOf = (count) => phrase('bytes', { count });
-
   // A name as the messages show it: in quotes where spaces at its ends, or
   // nothing at all, would not show.
-  const named = (name) => (name.trim() === name && name !== '' ? name : phrase('quoted', { name }));
+  const named = (name) => (name.trim() === name && name !== '' ? name : quoted(name));
 
   const setText = (element, ...items) => {
     show(element, ...items);
@@ -237,24 +285,27 @@
     imageUrl = null;
   };
 
-  // Moves the focus to the control that the person needs next, so that a
-  // keyboard or screen-reader user lands on it too, and scrolls the window
-  // so that the control and what says why (and any other choice given) are
-  // all in view, at any zoom; where they cannot all be, the topmost, the
-  // reason, comes first.
-  const focusWithReason = (control, reason = messages, ...others) => {
-    control.focus({ preventScroll: true });
-    const boxes = [control, reason, ...others].map((element) => element.getBoundingClientRect());
+  // Scrolls the window so that what says why and the elements beside it
+  // are all in view, at any zoom; where they cannot all be, the topmost
+  // comes first.
+  const bringIntoView = (reason, ...others) => {
+    const margin = 8;
+    const boxes = [reason, ...others].map((element) => element.getBoundingClientRect());
     const top = Math.min(...boxes.map((box) => box.top));
     const bottom = Math.max(...boxes.map((box) => box.bottom));
-    const margin = 8;
-    if (bottom - top + 2 * margin > innerHeight) {
-      scrollBy(0, top - margin);
-    } else if (top < margin) {
+    if (bottom - top + 2 * margin > innerHeight || top < margin) {
       scrollBy(0, top - margin);
     } else if (bottom > innerHeight - margin) {
       scrollBy(0, bottom - innerHeight + margin);
     }
+  };
+
+  // Moves the focus to the control that the person needs next, so that a
+  // keyboard or screen-reader user lands on it too, with what says why
+  // (and any other choice given) in view beside it.
+  const focusWithReason = (control, reason = messages, ...others) => {
+    control.focus({ preventScroll: true });
+    bringIntoView(reason, control, ...others);
   };
 
   // The tool counts bytes of UTF-8; a cut before a continuation byte would
@@ -279,9 +330,9 @@
     const letter = name.match(LETTERS_BROWSERS_REPLACE);
     if (letter) {
       const code = letter[0].codePointAt(0);
-      return code < 0x20 || code === 0x7f ?
+      return CONTROLS.test(letter[0]) ?
         why('nameHoldsControl', { code: `U+${code.toString(16).toUpperCase().padStart(4, '0')}` }) :
-        why('nameHoldsLetter', { letter: phrase('quoted', { name: letter[0] }) });
+        why('nameHoldsLetter', { letter: quoted(letter[0]) });
     }
     return '';
   };
@@ -437,7 +488,7 @@
     offered = { name: saveName, bytes: image };
     compareReadBack();
     setStatus(false, phrase('ready', { image: saveName, size: bytesOf(image.length), dump: file.name }));
-    focusWithReason(save, save);
+    focusWithReason(save, messages);
     return showChecksums(run, file, bytes, image);
   };
 
@@ -463,8 +514,16 @@
     refusePick(phrase(cause, { name: named(file.name) }), phrase(`${cause}Advice`));
   };
 
-  // Why reading a file failed, from what the browser threw.
-  const readFailure = (error) => (error?.name === 'NotFoundError' ? 'gone' : 'unreadable');
+  // Why reading a pick failed, by what happened to the file rather than by
+  // what the engine threw, since each throws its own for the same event:
+  // a file changed on disk is refused by Chromium, read anew by Firefox,
+  // and refused as not found by WebKit, which says the same of one
+  // deleted; a deleted one reads as empty in Chromium and aborts in
+  // Firefox. A pick that was read once, or that is not found, has changed
+  // or gone since; the first read of a pick that fails otherwise was
+  // refused the file.
+  const readFailure = (file, error) =>
+    (firstRead.file === file || error?.name === 'NotFoundError' ? 'changed' : 'unreadable');
 
   // A question about the pick: what it most likely is, and the choice to go
   // on all the same; the focus is on the other choice, another pick.
@@ -484,27 +543,38 @@
     return true;
   };
 
-  // What a read of a 4 MiB chip that failed most likely gave, or null for
-  // a dump that looks like a chip's contents: the same byte everywhere, a
-  // smaller chip read as a bigger one, or no data in the block that moves
-  // to the end.
-  const suspectRead = (file, bytes) => {
+  const byteValue = (value) => `0x${value.toString(16).toUpperCase().padStart(2, '0')}`;
+
+  // What a read of a 4 MiB chip that failed most likely gave, as the kind
+  // of failure and what shows it, or null for a dump that looks like a
+  // chip's contents: the same byte everywhere, a smaller chip read as a
+  // bigger one, or no data in the block that moves to the end (erased, or
+  // a data line held low).
+  const failedReadOf = (bytes) => {
     if (bytes.length !== DUMP_SIZE || bytes.byteOffset % 4 !== 0) return null;
-    const name = named(file.name);
     const value = bytes[0];
     if (bytes.every((byte) => byte === value)) {
-      const key = { 0xff: 'allBytesFF', 0x00: 'allBytes00' }[value] || 'allBytesSame';
-      return phrase(key, { name, value: `0x${value.toString(16).toUpperCase().padStart(2, '0')}` });
+      return { kind: { 0xff: 'allBytesFF', 0x00: 'allBytes00' }[value] || 'allBytesSame', value: byteValue(value) };
     }
     for (const size of SMALLER_CHIP_SIZES) {
       let repeats = true;
       for (let start = size; start < DUMP_SIZE && repeats; start += size) {
         repeats = sameStretch(bytes, 0, start, size);
       }
-      if (repeats) return phrase('repeats', { name, mebibytes: size / (1024 * 1024) });
+      if (repeats) return { kind: 'repeats', mebibytes: size / (1024 * 1024) };
     }
-    if (bytes.subarray(HEAD_SIZE).every((byte) => byte === 0xff)) return phrase('emptyTail', { name });
+    const tail = bytes.subarray(HEAD_SIZE);
+    for (const value of [0xff, 0x00]) {
+      if (tail.every((byte) => byte === value)) return { kind: 'emptyTail', value: byteValue(value) };
+    }
     return null;
+  };
+
+  const suspectRead = (file, bytes) => {
+    const failed = failedReadOf(bytes);
+    if (!failed) return null;
+    const { kind, ...shows } = failed;
+    return phrase(kind, { name: named(file.name), ...shows });
   };
 
   // One run, from the dump it started with to the end, whatever is picked
@@ -548,7 +618,7 @@
     try {
       bytes = new Uint8Array(await file.slice(0, DUMP_SIZE).arrayBuffer());
     } catch (error) {
-      if (run === latestRun) refuseUnreadable(file, readFailure(error));
+      if (run === latestRun) refuseUnreadable(file, readFailure(file, error));
       return;
     }
     if (run !== latestRun) return;
@@ -640,26 +710,46 @@
   const offsetOf = (offset) => `0x${offset.toString(16).toUpperCase().padStart(6, '0')}`;
 
   // The picture of a compare: its bar, with a mark over every stretch that
-  // differs, on the same scale.
-  const drawMarks = (bar, marks) => {
-    const layer = bar.querySelector('.marks');
-    layer.replaceChildren();
+  // differs, each inside the part of the picture that stands for its
+  // bytes. A file of another size than the layout's is marked along the
+  // whole bar.
+  const drawMarks = (bar, marks, length, parts) => {
+    for (const old of bar.querySelectorAll('.mark')) old.remove();
+    const places = parts.at(-1).end === length ? parts.map((part) => ({ ...part, element: bar.querySelector(`.${part.part}`) })) :
+      [{ start: 0, end: length, element: bar }];
     for (let slot = 0; slot < MARK_SLOTS; slot += 1) {
       if (!marks[slot]) continue;
       let last = slot;
       while (last + 1 < MARK_SLOTS && marks[last + 1]) last += 1;
-      const mark = document.createElement('span');
-      mark.style.left = `${(100 * slot) / MARK_SLOTS}%`;
-      mark.style.width = `${(100 * (last + 1 - slot)) / MARK_SLOTS}%`;
-      layer.append(mark);
+      const from = (slot * length) / MARK_SLOTS;
+      const to = ((last + 1) * length) / MARK_SLOTS;
+      for (const place of places) {
+        const start = Math.max(from, place.start);
+        const end = Math.min(to, place.end);
+        if (start >= end) continue;
+        const size = place.end - place.start;
+        const mark = document.createElement('span');
+        mark.className = 'mark';
+        mark.style.left = `${(100 * (start - place.start)) / size}%`;
+        mark.style.width = `${(100 * (end - start)) / size}%`;
+        place.element.append(mark);
+      }
       slot = last;
     }
     bar.hidden = false;
   };
 
+  // The same file as the one picked as the dump: the same name, size and
+  // time of its last change.
+  const sameFile = (a, b) => Boolean(a && b) && a.name === b.name && a.size === b.size &&
+    a.lastModified === b.lastModified;
+
   // One compare: a file picked beside what the page holds. reference()
-  // gives the reference's name and bytes, or null while there is none, or a
-  // promise of either; the texts named in options are the compare's own.
+  // gives the reference's name and bytes (or its name and size where it is
+  // too long to be read whole), or null while there is none, or a promise
+  // of either; the texts and functions named in options are the compare's
+  // own. A compare that the person started by a pick ends with its verdict
+  // in view.
   const comparison = (picker, result, options) => {
     const verdict = result.querySelector('p');
     const bar = result.querySelector('.bar');
@@ -668,26 +758,30 @@
       show(verdict, ...items);
       verdict.classList.toggle('differs', differ);
     };
-    const compare = async () => {
-      latest += 1;
-      const turn = latest;
-      bar.hidden = true;
-      const file = picker.files[0];
+    const judge = async (turn, file) => {
       const reference = await options.reference();
-      if (turn !== latest) return;
+      if (turn !== latest) return false;
       if (!file) {
         say(false, phrase(options.waiting));
-        return;
+        return true;
       }
       if (!reference) {
         say(false, phrase(options.awaiting, { name: named(file.name) }));
-        return;
+        return true;
       }
       const names = { name: named(file.name), reference: named(reference.name) };
+      if (options.isReference?.(file)) {
+        say(true, phrase(options.isReference(file), names));
+        return true;
+      }
+      if (reference.tooLong) {
+        say(false, phrase('tooLongToCompare', { ...names, size: bytesOf(reference.tooLong) }));
+        return true;
+      }
       if (file.size !== reference.bytes.length) {
         say(true, phrase('otherSize', { ...names, size: bytesOf(file.size), referenceSize: bytesOf(reference.bytes.length) }),
-          phrase(options.otherSize));
-        return;
+          options.otherSize(file));
+        return true;
       }
       say(false, phrase('comparing', names));
       result.setAttribute('aria-busy', 'true');
@@ -697,34 +791,43 @@
           found = await differences(reference.bytes, file);
         } catch {
           if (turn === latest) say(true, phrase('compareUnreadable', names));
-          return;
+          return turn === latest;
         }
-        if (turn !== latest) return;
+        if (turn !== latest) return false;
         if (found.count === 0) {
-          say(false, phrase('identical', { ...names, size: bytesOf(file.size) }), phrase(options.identical));
-          return;
+          say(false, phrase('identical', { ...names, size: bytesOf(file.size) }), options.identical(reference));
+          return true;
         }
-        const region = phrase(options.regions.find((part) => found.first < part.end).text);
-        say(true, phrase('differs', { ...names, size: bytesOf(found.count), offset: offsetOf(found.first), region }),
+        const where = options.regions.find((part) => found.first < part.end).text;
+        say(true, phrase('differs', { ...names, count: found.count }), phrase(where, { offset: offsetOf(found.first) }),
           phrase(options.different));
-        drawMarks(bar, found.marks);
+        drawMarks(bar, found.marks, reference.bytes.length, options.parts);
+        return true;
       } finally {
         if (turn === latest) result.setAttribute('aria-busy', 'false');
       }
     };
+    const compare = async (byPick = false) => {
+      latest += 1;
+      const turn = latest;
+      bar.hidden = true;
+      const ended = await judge(turn, picker.files[0]);
+      if (ended && byPick) bringIntoView(result, picker);
+    };
     // A read picked again under the same name, read anew, is a change too.
     picker.addEventListener('click', () => { picker.value = ''; });
-    picker.addEventListener('change', compare);
+    picker.addEventListener('change', () => compare(true));
     return compare;
   };
 
   // The dump as the compare takes it: the bytes widened, or the whole
-  // file, up to a size, for a longer one or one not read yet.
+  // file, up to a size, for a longer one or one not read yet; past that
+  // size, its name and size alone.
   const dumpForCompare = async () => {
     const file = dump;
     if (!file) return null;
     if (firstRead.file === file && file.size <= DUMP_SIZE) return { name: file.name, bytes: firstRead.bytes };
-    if (file.size > LONGEST_HASHED_DUMP) return null;
+    if (file.size > LONGEST_HASHED_DUMP) return { name: file.name, tooLong: file.size };
     try {
       return { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) };
     } catch {
@@ -732,23 +835,48 @@
     }
   };
 
+  // Two reads that agree are good only where the dump is a 4 MiB chip's
+  // and passes the checks for a failed read: a chip that does not answer,
+  // or a smaller chip, reads the same every time.
+  const FAILED_TWICE = {
+    allBytesFF: 'secondReadStillNoAnswer',
+    allBytes00: 'secondReadStillHeldLow',
+    allBytesSame: 'secondReadStillNoAnswer',
+    repeats: 'secondReadBothRepeat',
+    emptyTail: 'secondReadBothEmptyTail',
+  };
+  const secondReadAgrees = (reference) => {
+    if (reference.bytes.length !== DUMP_SIZE) {
+      return phrase('secondReadNotFourMiB', { size: bytesOf(reference.bytes.length), dumpSize: bytesOf(DUMP_SIZE) });
+    }
+    const failed = failedReadOf(reference.bytes);
+    if (!failed) return phrase('secondReadIdentical');
+    const { kind, ...shows } = failed;
+    return phrase(FAILED_TWICE[kind], shows);
+  };
+
   const compareSecondRead = comparison(secondReadPicker, document.getElementById('second-read-result'), {
     waiting: 'secondReadWaiting',
     awaiting: 'awaitingDump',
     reference: () => dumpForCompare(),
+    isReference: (file) => (sameFile(file, dump) ? 'secondReadIsTheDump' : null),
     regions: DUMP_REGIONS,
-    identical: 'secondReadIdentical',
+    parts: DUMP_PARTS,
+    identical: secondReadAgrees,
     different: 'secondReadDiffers',
-    otherSize: 'secondReadOtherSize',
+    otherSize: () => phrase('secondReadOtherSize'),
   });
   const compareReadBack = comparison(readBackPicker, document.getElementById('read-back-result'), {
     waiting: 'readBackWaiting',
     awaiting: 'awaitingImage',
     reference: () => offered,
     regions: IMAGE_REGIONS,
-    identical: 'readBackIdentical',
+    parts: IMAGE_PARTS,
+    identical: () => phrase('readBackIdentical'),
     different: 'readBackDiffers',
-    otherSize: 'readBackOtherSize',
+    // A read-back of the old chip's size is most likely the old chip's
+    // dump, or a read made with the programmer still set to it.
+    otherSize: (file) => phrase(file.size === DUMP_SIZE ? 'readBackIsFourMiB' : 'readBackOtherSize'),
   });
 
   // aria-busy tells assistive technology, and the page's tests, that a
@@ -827,6 +955,11 @@
   });
   save.addEventListener('keyup', (event) => {
     if (event.key === ' ') save.click();
+  });
+  // A double click saves once: its second click would start a second
+  // download of the same image.
+  save.addEventListener('click', (event) => {
+    if (event.detail > 1) event.preventDefault();
   });
   form.addEventListener('submit', (event) => {
     event.preventDefault();

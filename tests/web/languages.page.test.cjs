@@ -200,10 +200,8 @@ for (const [language, code] of READERS) {
       const readBack = Buffer.from(runNative(TOOL, state.scratch, 'board.bin', patterned).image);
       readBack[GAP_OFFSET] ^= 0xff;
       const verdict = await compare(state, 'readback.bin', readBack);
-      assert.match(verdict, shownAs(table, ['differs'], ['readBackDiffers']));
+      assert.match(verdict, shownAs(table, ['differs', 1], ['firstInGap'], ['readBackDiffers']));
       assert.ok(verdict.includes('0x800000'), verdict);
-      const region = table.texts.regionGap;
-      assert.ok(verdict.includes(region), `${verdict} names not ${region}`);
       assert.deepEqual(await accessibilityFaults(state), []);
     });
   });

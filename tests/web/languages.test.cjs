@@ -1,12 +1,13 @@
 // The page's language tables against English's, without a browser: every
 // text of English, with its placeholders, code and offsets, in the plural
-// forms that the language has, and none left in English by mistake.
+// forms that the language has, and none left in English by mistake; and
+// every sentence the page can show, whole in each language.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { languageFiles, readLanguages, problemsOf } = require('../../web/languages.cjs');
+const { languageFiles, readLanguages, problemsOf, PLACEHOLDER_VALUES } = require('../../web/languages.cjs');
 
 const [english, ...others] = readLanguages();
 const GLOSSARY_TERMS = 6;
@@ -45,14 +46,129 @@ for (const [fault, table, found] of [
   ['a placeholder renamed', withTexts({ picked: 'Gewählt: {file}, {size}.' }), 'picked: placeholders {file size}, not {name size}'],
   ['a placeholder dropped', withTexts({ ready: '{image} ist fertig.' }), 'ready: placeholders {image}, not {dump image size}'],
   ['code translated', withTexts({ legendGap: '`0x3F0000`\u2013`0xFEFFFE`: 12 MiB Nullbytes' }), "legendGap: code other than English's"],
-  ['an offset changed', withTexts({ regionGap: 'der Nulllücke (0x3F0000\u20130xFEFFFE)' }), "regionGap: offsets other than English's"],
+  ['an offset changed', withTexts({ firstInGap: 'Die erste Abweichung liegt bei {offset}, in der Nulllücke (0x3F0000\u20130xFEFFFE).' }),
+    "firstInGap: offsets other than English's"],
   ['a text left in English', withTexts({ widen: 'Widen' }), 'widen: left in English'],
-  ['a plural form the language lacks', withTexts({ bytes: { one: '{count} Byte', few: '{count} Bytes', other: '{count} Bytes' } }),
-    'bytes: plural form few, which the language has not'],
-  ['a plural form missing', withTexts({ bytes: { other: '{count} Bytes' } }), 'bytes: no plural form one'],
+  ['a plural form the language lacks', withTexts({ differs: { ...german.texts.differs, few: '{name} weicht in {count} Bytes von {reference} ab.' } }),
+    'differs: plural form few, which the language has not'],
+  ['a plural form missing', withTexts({ differs: { other: german.texts.differs.other } }), 'differs: no plural form one'],
   ['a text that is not English\'s', withTexts({ extra: 'Mehr' }), 'extra: not a text of English'],
+  ['a placeholder in a command that is not marked', withTexts({
+    readBackHelp: german.texts.readBackHelp.replace('<Programmiergerät>', 'PROGRAMMIERGERÄT') }), "readBackHelp: code other than English's"],
+  ['no quotation marks', { ...german, quotes: ['\u201e'] }, 'no opening and closing quotation marks'],
 ]) {
   test(`the check names ${fault}`, () => {
     assert.ok(problemsOf(table, english).includes(found), problemsOf(table, english).join('\n'));
+  });
+}
+
+// A sentence glued from a phrase, the fault that whole texts prevent: the
+// check refuses an English that puts a text into a placeholder, or a value
+// that the page does not have.
+const englishWith = (changes) => ({ ...english, texts: { ...english.texts, ...changes } });
+for (const [fault, table, found] of [
+  ['a text as a placeholder', englishWith({ differs: '{name} differs from {reference} in {firstInGap}.' }),
+    'differs: takes the text firstInGap as its placeholder {firstInGap}'],
+  ['a placeholder the page fills with no value', englishWith({ differs: '{name} differs in {region}.' }),
+    "differs: takes {region}, which is not a value of the page's"],
+]) {
+  test(`the check refuses ${fault}`, () => {
+    assert.ok(problemsOf(table, table).includes(found), problemsOf(table, table).join('\n'));
+  });
+}
+
+// --- Every sentence the page can show ---------------------------------------
+
+// What the page puts into each placeholder, in the reader's conventions: a
+// number, a size with its unit, or a file name, offset or code as it is.
+function sampleValues(table) {
+  const numbers = new Intl.NumberFormat(table.code);
+  const size = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'byte', unitDisplay: 'long' });
+  const [open, close] = table.quotes;
+  const values = {
+    name: 'board.bin', reference: 'again.bin', image: 'board_128.bin', dump: 'board.bin', letter: `${open}:${close}`,
+    size: size.format(4194304), dumpSize: size.format(4194304), referenceSize: size.format(16777216),
+    most: numbers.format(244), mebibytes: numbers.format(2), status: numbers.format(1),
+    offset: '0x3F1234', value: '0xFF', code: 'U+202E', version: '1.0.0',
+  };
+  assert.deepEqual([...Object.keys(values), 'count'].sort(), Object.keys(PLACEHOLDER_VALUES).sort());
+  return values;
+}
+
+// A number that each plural form of the language is picked for.
+const COUNTS = [0, 1, 2, 3, 5, 11, 21, 22, 25, 100, 101, 1000000, 1.5];
+const countFor = (table, form) => COUNTS.find((count) => new Intl.PluralRules(table.code).select(count) === form);
+
+// Each text of the table in each of its forms, filled in as the page fills
+// it, code shown as it reads.
+function sentencesOf(table) {
+  const values = sampleValues(table);
+  const numbers = new Intl.NumberFormat(table.code);
+  const sentences = [];
+  for (const [key, text] of Object.entries(table.texts)) {
+    if (key === 'sentenceGap') continue;
+    const forms = typeof text === 'string' ? { other: text } : text;
+    for (const [form, words] of Object.entries(forms)) {
+      const count = countFor(table, form) ?? 2;
+      const filled = words.replace(/\{(\w+)\}/gu, (_, name) => (name === 'count' ? numbers.format(count) : values[name]))
+        .replace(/`/gu, '');
+      sentences.push({ where: `${key}${typeof text === 'string' ? '' : `.${form}`}`, sentence: filled });
+    }
+  }
+  return sentences;
+}
+
+const NOT_A_LETTER = '(?<![\\p{L}])';
+const WORD_END = '(?![\\p{L}])';
+const joins = (...pairs) => pairs.map(([preposition, articles]) =>
+  new RegExp(`${NOT_A_LETTER}${preposition} (?:${articles})${WORD_END}`, 'iu'));
+// What each language writes as one word, or never writes: a preposition
+// before its article, in the languages that join them, and in Chinese a
+// clause broken by a comma inside a 在…中 frame, or a space between two
+// Han characters. The frame's 中 ends a clause; 中 inside a word (中间,
+// 中的) closes none.
+const FORBIDDEN = {
+  it: [...joins(['in', 'il|lo|la|i|gli|le']), new RegExp(`${NOT_A_LETTER}in l['\u2019]`, 'iu')],
+  'pt-BR': joins(['em', 'o|a|os|as']),
+  fr: joins(['\u00e0', 'le|les'], ['de', 'le|les']),
+  de: joins(['in', 'dem'], ['an', 'dem'], ['zu', 'dem']),
+  es: joins(['a', 'el'], ['de', 'el']),
+  'zh-Hans': [/\u5728[^\u5728\u4e2d\u3002\uff1b]*\uff0c[^\u5728\u4e2d\u3002\uff1b]*\u4e2d(?=[\uff0c\u3002\uff1b\uff1a\u3001\uff09]|$)/u, /\p{Script=Han}\s+\p{Script=Han}/u],
+};
+const forbiddenIn = (code, sentence) => (FORBIDDEN[code] || []).filter((pattern) => pattern.test(sentence));
+
+for (const table of [english, ...others]) {
+  test(`${table.code}: every sentence the page can show is whole, and joins nothing the language forbids`, () => {
+    const sentences = sentencesOf(table);
+    const faults = [];
+    for (const { where, sentence } of sentences) {
+      if (/[{}]|undefined/u.test(sentence)) faults.push(`${where}: ${sentence}`);
+      for (const pattern of forbiddenIn(table.code, sentence)) faults.push(`${where}: ${pattern} in ${sentence}`);
+    }
+    // One message is several sentences, joined as the page joins them.
+    const gap = table.texts.sentenceGap;
+    for (const first of sentences) {
+      for (const second of sentences) {
+        const joined = `${first.sentence.slice(-8)}${gap}${second.sentence.slice(0, 8)}`;
+        for (const pattern of forbiddenIn(table.code, joined)) faults.push(`${first.where} + ${second.where}: ${pattern}`);
+      }
+    }
+    assert.deepEqual(faults, []);
+  });
+}
+
+// The joins that the test above looks for, found where the old way of
+// building a sentence made them: a region's phrase put into a sentence.
+for (const [code, sentence, found] of [
+  ['it', 'Il primo è a 0x800000, in l\u2019intervallo di zeri (0x3F0000\u20130xFEFFFF).', /in l\[/u],
+  ['it', 'Il primo è a 0xFF8000, in gli ultimi 64 KiB spostati.', /in \(\?:il/u],
+  ['pt-BR', 'O primeiro está em 0x800000, em o intervalo de zeros.', /em \(\?:o/u],
+  ['zh-Hans', '第一个不同之处位于 0x3F1234，在最后 64 KiB，它们会被移到末尾（0x3F0000\u20130x3FFFFF）中。', /\\u5728/u],
+  ['zh-Hans', '有 1 字节 不同。', /Script=Han/u],
+  ['de', 'Die erste Abweichung liegt bei 0x012345, in dem erhaltenen Anfang.', /in \(\?:dem/u],
+]) {
+  test(`the join check finds ${JSON.stringify(sentence.slice(0, 40))} in ${code}`, () => {
+    const patterns = forbiddenIn(code, sentence).map(String);
+    assert.ok(patterns.some((pattern) => found.test(pattern)), `${patterns}`);
   });
 }

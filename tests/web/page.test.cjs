@@ -409,22 +409,28 @@ for (const [width, height] of [[320, 568], [640, 400]]) {
   });
 }
 
-// The person reads the chip again into the same file and widens again:
-// the browser cannot read the old pick any more, or reads other bytes.
-// Chromium cannot read the pick any more, Firefox reads the new bytes, and
-// WebKit reads zeros past the old end: each is said so.
-test('a dump that changed on disk after the pick is said so, with what to do', async () => {
-  const dump = patternedSource(SOURCE_SIZE);
-  const file = dumpFile('board.bin', dump);
-  await runFrom(() => choose(file));
-  fs.writeFileSync(file, dump.subarray(0, SOURCE_SIZE / 2));
-  await widenAgain();
-  assert.match(await textOf('#status'), /^board\.bin (could not be read|changed on disk after it was picked|is no longer where it was picked)\.$/);
-  assert.match(await textOf('#note'), /[Pp]ick it again/);
-  assert.doesNotMatch(await textOf('#note'), /folder/);
-  assert.equal(await focused(), 'pick-again');
-  assert.equal(await shown('#save'), false);
-});
+// The person reads the chip again into the same file, or moves it away,
+// and widens again. Each engine meets this in its own way (Chromium
+// refuses the changed file and reads a deleted one as empty, Firefox reads
+// the new bytes and aborts on a deleted one, WebKit reads zeros past the
+// old end or says it is not found): the page says the same in each.
+for (const [title, change] of [
+  ['shortened', (file) => fs.writeFileSync(file, patternedSource(SOURCE_SIZE / 2))],
+  ['rewritten', (file) => fs.writeFileSync(file, Buffer.from(patternedSource(SOURCE_SIZE)).reverse())],
+  ['deleted', (file) => fs.rmSync(file)],
+  ['renamed', (file) => fs.renameSync(file, `${file}.old`)],
+]) {
+  test(`a dump ${title} on disk after the pick is named for what happened, with what to do`, async () => {
+    const file = dumpFile('board.bin', patternedSource(SOURCE_SIZE));
+    await runFrom(() => choose(file));
+    change(file);
+    await widenAgain();
+    assert.equal(await textOf('#status'), 'board.bin changed on disk, or was moved, renamed or deleted, after it was picked.');
+    assert.equal(await textOf('#note'), 'Pick it again where it is now, so that the page reads what is there now.');
+    assert.equal(await focused(), 'pick-again');
+    assert.equal(await shown('#save'), false);
+  });
+}
 
 test("a read that fails shows the page's words, not the browser's", async () => {
   await session.evaluate(() => {
@@ -437,13 +443,12 @@ test("a read that fails shows the page's words, not the browser's", async () => 
   assert.equal(await focused(), 'pick-again');
 });
 
-test('a dump gone from where it was picked is said so, in its own words', async () => {
+test('a dump not found at its first read has changed or gone since the pick', async () => {
   await session.evaluate(() => {
     Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException('A requested file could not be found', 'NotFoundError'));
   });
   await pick('board.bin', patternedSource(SOURCE_SIZE));
-  assert.equal(await textOf('#status'), 'board.bin is no longer where it was picked.');
-  assert.match(await textOf('#note'), /moved, renamed or deleted/);
+  assert.equal(await textOf('#status'), 'board.bin changed on disk, or was moved, renamed or deleted, after it was picked.');
   assert.equal(await focused(), 'pick-again');
 });
 
@@ -568,12 +573,14 @@ const repeated = (period) => {
   return bytes;
 };
 const withEmptyTail = Buffer.concat([patterned.subarray(0, 0x3f0000), Buffer.alloc(0x10000, 0xff)]);
+const withZeroTail = Buffer.concat([patterned.subarray(0, 0x3f0000), Buffer.alloc(0x10000, 0x00)]);
 for (const [title, bytes, what] of [
   ['every byte 0xFF', Buffer.alloc(SOURCE_SIZE, 0xff), /Every byte of board\.bin is 0xFF: the chip did not answer at all.*Check the clip/],
   ['every byte 0x00', Buffer.alloc(SOURCE_SIZE, 0x00), /Every byte of board\.bin is 0x00: a data line of the chip was held low.*Check the clip/],
   ['the second 2 MiB the same as the first', repeated(0x200000), /board\.bin repeats itself every 2 MiB: a 2 MiB chip read as a 4 MiB one.*chip's marking and its size/],
   ['a 1 MiB period', repeated(0x100000), /board\.bin repeats itself every 1 MiB: a 1 MiB chip read as a 4 MiB one/],
   ['the last 64 KiB all 0xFF', withEmptyTail, /The last 64 KiB of board\.bin \(0x3F0000\u20130x3FFFFF\) are all 0xFF\..*calibration data.*Read the chip again/],
+  ['the last 64 KiB all 0x00', withZeroTail, /The last 64 KiB of board\.bin \(0x3F0000\u20130x3FFFFF\) are all 0x00\..*calibration data.*Read the chip again/],
 ]) {
   test(`a dump with ${title} is named as a failed read before any image`, async () => {
     await pick('board.bin', bytes);
@@ -591,13 +598,15 @@ for (const [title, bytes, what] of [
 // --- Compares ----------------------------------------------------------------
 
 // Picks a file into one of the compare inputs and waits for its verdict.
-async function compareWith(input, name, bytes) {
+const compareWith = (input, name, bytes) => compareFile(input, dumpFile(name, bytes));
+
+async function compareFile(input, file) {
   const verdict = `#${input}-verdict`;
   await session.evaluate((wanted, picker) => {
     document.querySelector(wanted).textContent = '';
     document.getElementById(picker).dispatchEvent(new Event('click'));
   }, verdict, input);
-  await session.pick(dumpFile(name, bytes), `#${input}`);
+  await session.pick(file, `#${input}`);
   // The verdict, once the compare is no longer busy, read as textOf reads.
   return waitInPage(session, (wanted, result) => {
     const text = document.querySelector(wanted).textContent.replace(/\u00a0/gu, ' ');
@@ -610,12 +619,14 @@ function marksOf(input) {
   return session.evaluate((wanted) => {
     const bar = document.querySelector(`#${wanted}-result .bar`);
     const box = bar.getBoundingClientRect();
-    return Array.from(bar.querySelectorAll('.marks span'), (mark) => {
+    return Array.from(bar.querySelectorAll('.mark'), (mark) => {
       const place = mark.getBoundingClientRect();
       return [(place.left - box.left) / box.width, (place.right - box.left) / box.width];
     });
   }, input);
 }
+
+const SECOND_READS_AGREE = 'The two reads of the old chip agree: widen the dump.';
 
 const flipped = (bytes, offset) => {
   const copy = Buffer.from(bytes);
@@ -626,7 +637,7 @@ const flipped = (bytes, offset) => {
 test('a second read the same as the dump is said identical; one that differs says where', async () => {
   await pick('board.bin', patterned);
   assert.equal(await compareWith('second-read', 'again.bin', patterned),
-    'again.bin and board.bin are identical: all 4,194,304 bytes are the same. The old chip reads the same twice: widen the dump.');
+    `again.bin and board.bin are identical: all 4,194,304 bytes are the same. ${SECOND_READS_AGREE}`);
   assert.equal(await shown('#second-read-result .bar'), false);
 
   const verdict = await compareWith('second-read', 'again.bin', flipped(patterned, 0x3f1234));
@@ -647,7 +658,7 @@ for (const [region, offset, words] of [
     await pick('board.bin', patterned);
     const native = nativeRun('board.bin', patterned);
     const verdict = await compareWith('read-back', 'readback.bin', flipped(native.image, offset));
-    assert.match(verdict, new RegExp(`^readback\\.bin differs from board_128\\.bin in 1 byte\\. The first is at 0x${offset.toString(16).toUpperCase().padStart(6, '0')}, in ${words}\\. Program the new chip again`));
+    assert.match(verdict, new RegExp(`^readback\\.bin differs from board_128\\.bin in 1 byte\\. The first is at 0x${offset.toString(16).toUpperCase().padStart(6, '0')}, in ${words}\\. Program the new chip with the image once more`));
     const marks = await marksOf('read-back');
     assert.equal(marks.length, 1);
     const [left, right] = marks[0];
@@ -673,7 +684,9 @@ test('a read-back picked before the dump is compared once the image is made, and
 test('files of other sizes are named as such, with both sizes', async () => {
   await pick('board.bin', patterned);
   assert.match(await compareWith('read-back', 'readback.bin', patterned),
-    /^readback\.bin is 4,194,304 bytes long, and board_128\.bin 16,777,216 bytes: a read of another size, not compared\. .*read not the whole new chip/);
+    /^readback\.bin is 4,194,304 bytes long, and board_128\.bin 16,777,216 bytes: a read of another size, not compared\. A read-back of 4 MiB is most likely the old chip's dump/);
+  assert.match(await compareWith('read-back', 'readback.bin', patterned.subarray(0, 0x200000)),
+    /a read of another size, not compared\. .*the programmer did not read the whole new chip/);
   assert.match(await compareWith('second-read', 'again.bin', patterned.subarray(0, 0x200000)),
     /^again\.bin is 2,097,152 bytes long, and board\.bin 4,194,304 bytes: a read of another size, not compared\./);
 });
@@ -760,4 +773,160 @@ test('on a phone the drop box opens the dialog, the file button is a finger high
   await pick('board.bin', patterned);
   const tail = await session.evaluate(() => document.querySelector('#layout .tail').getBoundingClientRect().width);
   assert.ok(tail >= 4, `the picture's tail is ${tail} px wide`);
+});
+
+// --- Two reads that agree, and what they prove ------------------------------
+
+// Reads that a failed read made agree with each other as well: a chip that
+// does not answer, or a smaller chip, reads the same every time. Two such
+// reads are never called good, whether the dump was widened anyway or not.
+for (const [title, bytes, verdict] of [
+  ['every byte 0xFF', Buffer.alloc(SOURCE_SIZE, 0xff), /every byte is 0xFF, so the chip still does not answer\. Check the clip/],
+  ['every byte 0x00', Buffer.alloc(SOURCE_SIZE, 0x00), /every byte is 0x00, so a data line of the chip is still held low\./],
+  ['every byte 0x5A', Buffer.alloc(SOURCE_SIZE, 0x5a), /every byte is 0x5A, so the chip still does not answer\./],
+  ['a 2 MiB period', repeated(0x200000), /Both reads repeat themselves every 2 MiB: the chip is most likely a 2 MiB chip/],
+  ['the last 64 KiB all 0xFF', withEmptyTail, /In both reads, every byte of the last 64 KiB is 0xFF, .*Keep the old chip/],
+  ['the last 64 KiB all 0x00', withZeroTail, /In both reads, every byte of the last 64 KiB is 0x00, .*Keep the old chip/],
+  ['16 MiB, an image widened already', patternedSource(4 * SOURCE_SIZE),
+    /They agree, but they are 16,777,216 bytes long, and the dump of a 4 MiB chip is 4,194,304 bytes: neither is a whole read/],
+]) {
+  test(`a second read equal to a dump with ${title} is not called good`, async () => {
+    await pick('board.bin', bytes);
+    for (const moment of ['before the dump is widened', 'after it was widened anyway']) {
+      if (moment.startsWith('after')) await runFrom(() => session.click('#confirm-longer'));
+      const said = await compareWith('second-read', 'again.bin', bytes);
+      assert.match(said, /^again\.bin and board\.bin are identical: all [\d,]+ bytes are the same\. /, moment);
+      assert.match(said, verdict, moment);
+      assert.doesNotMatch(said, /widen the dump|: widen/i, moment);
+    }
+  });
+}
+
+test('the dump picked again as the second read is said to be no second read', async () => {
+  const file = dumpFile('board.bin', patterned);
+  await runFrom(() => choose(file));
+  assert.equal(await compareFile('second-read', file),
+    'board.bin is the dump itself, picked a second time, so it is not a second read of the chip. Read the old chip again ' +
+    'into a new file, and pick that one here.');
+  // Another file of the same name and bytes, written at another time, is a
+  // read of its own. (WebKit gives the time to the second.)
+  const again = dumpFile('board.bin', patterned);
+  const later = new Date(Date.now() + 60000);
+  fs.utimesSync(again, later, later);
+  assert.equal(await compareFile('second-read', again),
+    `board.bin and board.bin are identical: all 4,194,304 bytes are the same. ${SECOND_READS_AGREE}`);
+});
+
+test('a second read of a dump too long to read whole says how to compare the two', async () => {
+  const long = Buffer.alloc(64 * 1024 * 1024 + 512, 0x5a);
+  patterned.copy(long);
+  await pick('big.bin', long);
+  await runFrom(() => session.click('#confirm-longer'));
+  assert.equal(await shown('#save'), true);
+  assert.equal(await compareWith('second-read', 'again.bin', long),
+    'again.bin is not compared: the dump big.bin is 67,109,376 bytes long, too long to be read whole in the page. ' +
+    'Compare the two files with cmp on Linux and macOS, or with fc /b on Windows.');
+});
+
+// --- Names, and what the page shows of them ---------------------------------
+
+// A name that holds a direction control is shown set apart: the sentence
+// around it, offsets included, reads as it is written; and an image is
+// saved only under a name that the browser saves as shown.
+test('a dump named with U+202E: the sentences read left to right, and the name shown is the name saved', async () => {
+  const name = '\u202eboard.bin';
+  await pick(name, withEmptyTail);
+  assert.ok((await session.evaluate(() => Array.from(document.querySelectorAll('#messages bdi'), (element) => element.textContent)))
+    .includes(name), 'the name is not set apart');
+  const order = await session.evaluate(() => {
+    const note = document.getElementById('note');
+    const walker = document.createTreeWalker(note, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const at = node.data.indexOf('0x3F0000');
+      if (at < 0) continue;
+      const left = (offset) => {
+        const range = document.createRange();
+        range.setStart(node, offset);
+        range.setEnd(node, offset + 1);
+        return range.getBoundingClientRect().left;
+      };
+      return { zero: left(at), x: left(at + 1), three: left(at + 2) };
+    }
+    return null;
+  });
+  assert.ok(order && order.zero < order.x && order.x < order.three, `0x3F0000 is drawn as ${JSON.stringify(order)}`);
+
+  await runFrom(() => session.click('#confirm-longer'));
+  assert.match(await textOf('#status'), /holds the control character U\+202E, which browsers replace\. .*give another name above/);
+  assert.equal(await focused(), 'output-name');
+  assert.equal(await shown('#save'), false);
+  await session.fill('#output-name', 'board_128.bin');
+  await widenAgain();
+  assert.equal(await textOf('#save'), 'Save board_128.bin');
+  const saved = await saveImage();
+  assert.equal(saved.name, 'board_128.bin');
+  assert.ok(saved.bytes.equals(nativeRun(name, withEmptyTail, 'board_128.bin').image));
+});
+
+test('a double click on the save control saves the image once', async () => {
+  await pick('board.bin', patterned);
+  await session.evaluate(() => {
+    const save = document.getElementById('save');
+    for (const detail of [1, 2]) save.dispatchEvent(new MouseEvent('click', { detail, bubbles: true, cancelable: true }));
+  });
+  const saved = await waitForDownload();
+  assert.ok(saved.bytes.equals(nativeRun('board.bin', patterned).image));
+  await new Promise((resolve) => { setTimeout(resolve, 2000); });
+  assert.deepEqual(fs.readdirSync(downloads), [], 'a second download');
+});
+
+// --- Every verdict in view ----------------------------------------------------
+
+// After each step, what it ended in is in view beside the control that
+// started it: on a small phone, at 200 % of a 1280 x 800 window, and at
+// 1280 x 800, wherever the page was scrolled to.
+for (const [width, height] of [[320, 568], [640, 400], [1280, 800]]) {
+  test(`at ${width} x ${height} every step ends with its verdict in view`, async () => {
+    await session.setViewport(width, height);
+    await session.goto(PAGE_URL);
+    const toEnd = () => session.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    const toTop = () => session.evaluate(() => scrollTo(0, 0));
+    await toEnd();
+    await pick('board.bin', patterned);
+    assert.equal(await focused(), 'save');
+    for (const selector of ['#status', '#save']) assert.equal(await inView(selector), true, await placeOf(selector));
+
+    for (const scroll of [toTop, toEnd]) {
+      await scroll();
+      await compareWith('second-read', 'again.bin', flipped(patterned, 0x3f1234));
+      for (const selector of ['#second-read-verdict', '#second-read-result .bar']) {
+        assert.equal(await inView(selector), true, await placeOf(selector));
+      }
+      await scroll();
+      await compareWith('read-back', 'readback.bin', flipped(nativeRun('board.bin', patterned).image, 0x800000));
+      for (const selector of ['#read-back-verdict', '#read-back-result .bar']) {
+        assert.equal(await inView(selector), true, await placeOf(selector));
+      }
+    }
+  });
+}
+
+// The picture's tail keeps a few pixels on a phone, taken from the gap: a
+// mark is drawn in the part that holds its bytes, whatever its width.
+test('at 320 px a difference at the end of the gap is marked on the gap, not on the tail', async () => {
+  await session.setViewport(320, 568);
+  await session.goto(PAGE_URL);
+  await pick('board.bin', patterned);
+  await compareWith('read-back', 'readback.bin', flipped(nativeRun('board.bin', patterned).image, 0xfc0000));
+  const boxes = await session.evaluate(() => {
+    const bar = document.querySelector('#read-back-result .bar');
+    const box = (element) => {
+      const { left, right } = element.getBoundingClientRect();
+      return { left, right };
+    };
+    return { marks: Array.from(bar.querySelectorAll('.mark'), box), gap: box(bar.querySelector('.gap')), tail: box(bar.querySelector('.tail')) };
+  });
+  assert.equal(boxes.marks.length, 1);
+  const [mark] = boxes.marks;
+  assert.ok(mark.left >= boxes.gap.left && mark.right <= boxes.tail.left + 0.5, JSON.stringify(boxes));
 });

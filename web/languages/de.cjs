@@ -11,11 +11,10 @@
 module.exports = {
   code: 'de',
   name: 'Deutsch',
+  quotes: ['\u201e', '\u201c'],
   sameAsEnglish: ['imageEnd'],
   texts: {
     sentenceGap: ' ',
-    quoted: '\u201e{name}\u201c',
-    bytes: { one: '{count} Byte', other: '{count} Bytes' },
     language: 'Sprache',
     intro: 'Macht aus dem Dump eines 4-MiB-Flash-Chips das 16-MiB-Image für einen größeren Chip: ' +
       'Die ersten 4\u00a0MiB weniger 64\u00a0KiB des Dumps bleiben am Anfang, seine letzten 64\u00a0KiB ' +
@@ -44,7 +43,7 @@ module.exports = {
     notComputed: '(für eine Datei von {size} nicht berechnet)',
     notReadAgain: '(die Datei ließ sich nicht erneut lesen)',
     readBackHelp: 'Lesen Sie den neuen Chip nach dem Programmieren wieder aus (zum Beispiel mit ' +
-      '`flashrom -p PROGRAMMER -r readback.bin`) und wählen Sie die Kontrollauslesung unten unter ' +
+      '`flashrom -p <Programmiergerät> -r readback.bin`) und wählen Sie die Kontrollauslesung unten unter ' +
       '\u201eKontrollauslesung des neuen Chips\u201c: Die Seite vergleicht sie mit dem Image. Anderswo muss ' +
       '`sha256sum readback.bin` unter Linux (`shasum -a 256 readback.bin` unter macOS) oder ' +
       '`Get-FileHash readback.bin` in PowerShell die SHA-256-Summe des Images von oben ausgeben.',
@@ -72,8 +71,6 @@ module.exports = {
     widening: '{name} wird erweitert\u2026',
     ready: '{image} ist fertig: das 16-MiB-Image ({size}) von {dump}.',
     toolEnded: 'romstretcher endete mit Status {status}.',
-    pageFailed: 'Die Seite ist gescheitert, ohne Schuld des Dumps. Laden Sie die Seite neu und ' +
-      'erweitern Sie den Dump noch einmal; scheitert sie wieder, melden Sie bitte die Zeile unten.',
 
     cutSplitsALetter: {
       one: 'Vom Namen {name} lässt sich nicht {count} Byte am Ende abschneiden, ohne ein Zeichen zu ' +
@@ -111,11 +108,6 @@ module.exports = {
       '4\u00a0MiB würden erweitert, wie auf der Kommandozeile, und am Ende des Images stünden seine ' +
       'Bytes 0x3F0000\u20130x3FFFFF, nicht sein eigenes Ende. Erweitern Sie die Datei nur, wenn ihre ' +
       'ersten 4\u00a0MiB der Dump des Chips sind.',
-    changed: '{name} hat sich auf dem Datenträger geändert, nachdem die Datei gewählt wurde.',
-    changedAdvice: 'Wählen Sie sie erneut, damit die Seite liest, was jetzt dort steht.',
-    gone: '{name} ist nicht mehr dort, wo die Datei gewählt wurde.',
-    goneAdvice: 'Sie wurde nach der Wahl verschoben, umbenannt oder gelöscht: Wählen Sie sie dort neu, ' +
-      'wo sie jetzt liegt.',
     unreadable: '{name} ließ sich nicht lesen.',
     unreadableAdvice: 'Dem Browser wurde die Datei verweigert: Vielleicht ist sie in der Software des ' +
       'Programmiergeräts geöffnet oder liegt auf einem Datenträger, der nicht mehr da ist. Schließen ' +
@@ -135,19 +127,13 @@ module.exports = {
       '4-MiB-Chip gelesen wird, antwortet wieder von seinem Anfang an. Prüfen Sie Aufdruck und Größe ' +
       'des Chips: Diese Aufteilung ist für einen 4-MiB-Chip. Ist der Chip 4\u00a0MiB groß, stellen Sie ' +
       'das Programmiergerät darauf ein und lesen Sie ihn erneut aus.',
-    emptyTail: 'Die letzten 64\u00a0KiB von {name} (0x3F0000\u20130x3FFFFF) sind alle 0xFF. Genau dieser ' +
+    emptyTail: 'Die letzten 64\u00a0KiB von {name} (0x3F0000\u20130x3FFFFF) sind alle {value}. Genau dieser ' +
       'Block wandert ans Ende des neuen Chips, und auf den Routern, für die diese Aufteilung gedacht ' +
       'ist, enthält er die Kalibrierdaten des Funkteils: Ohne sie startet der neue Chip ohne ' +
       'funktionierendes WLAN. Lesen Sie den Chip erneut aus und vergleichen Sie die beiden ' +
       'Auslesungen unten; stimmen sie überein, behalten Sie den alten Chip, dessen Daten nicht in ' +
       'diesem Dump sind.',
 
-    regionHead: 'dem erhaltenen Anfang (0x000000\u20130x3EFFFF)',
-    regionDumpTail: 'den letzten 64\u00a0KiB, die ans Ende wandern (0x3F0000\u20130x3FFFFF)',
-    regionPastDump: 'dem Teil nach den ersten 4\u00a0MiB, der nicht erweitert wird',
-    regionGap: 'der Nulllücke (0x3F0000\u20130xFEFFFF)',
-    regionImageTail: 'den verschobenen letzten 64\u00a0KiB (0xFF0000\u20130xFFFFFF)',
-    regionPastImage: 'dem Teil nach 16\u00a0MiB',
     awaitingDump: '{name} ist gewählt; die Datei wird mit dem Dump verglichen, sobald es einen gibt.',
     awaitingImage: '{name} ist gewählt; die Datei wird mit dem Image verglichen, sobald es eines gibt.',
     otherSize: '{name} ist {size} lang und {reference} {referenceSize}: eine Auslesung anderer Größe, ' +
@@ -158,12 +144,56 @@ module.exports = {
     comparing: '{name} wird mit {reference} verglichen\u2026',
     compareUnreadable: '{name} ließ sich nicht lesen: Wählen Sie die Datei erneut.',
     identical: '{name} und {reference} sind identisch: Alle {size} stimmen überein.',
-    secondReadIdentical: 'Der alte Chip liest sich zweimal gleich: Erweitern Sie den Dump.',
     readBackIdentical: 'Der neue Chip enthält das Image.',
-    differs: '{name} weicht in {size} von {reference} ab. Die erste Abweichung liegt bei {offset}, in {region}.',
-    secondReadDiffers: 'Der alte Chip liest sich von einer Auslesung zur nächsten anders: Prüfen Sie die ' +
-      'Klemme und ihre Kontakte, lesen Sie den Chip erneut aus und erweitern Sie nur einen Dump, in dem ' +
-      'zwei Auslesungen übereinstimmen.',
-    readBackDiffers: 'Programmieren Sie den neuen Chip erneut mit dem Image und lesen Sie ihn wieder aus.',
+    pageFailed: 'In der Seite selbst ist ein Fehler aufgetreten, nicht im Dump. Laden Sie die Seite neu und ' +
+      'erweitern Sie den Dump noch einmal; tritt der Fehler wieder auf, melden Sie bitte die Zeile ' +
+      'unten.',
+    changed: '{name} wurde nach der Auswahl auf dem Datenträger geändert, verschoben, umbenannt oder ' +
+      'gelöscht.',
+    changedAdvice: 'Wählen Sie die Datei dort, wo sie jetzt liegt, erneut aus, damit die Seite liest, was ' +
+      'jetzt darin steht.',
+    tooLongToCompare: '{name} wird nicht verglichen: Der Dump {reference} ist {size} lang, zu lang, um in ' +
+      'der Seite ganz gelesen zu werden. Vergleichen Sie die beiden Dateien mit `cmp` unter Linux ' +
+      'und macOS oder mit `fc /b` unter Windows.',
+    readBackIsFourMiB: 'Eine Kontrollauslesung von 4\u00a0MiB ist höchstwahrscheinlich der Dump des alten ' +
+      'Chips oder eine Auslesung, bei der das Programmiergerät noch auf den alten Chip eingestellt ' +
+      'war: Stellen Sie es auf den 16-MiB-Chip ein und lesen Sie den neuen Chip aus.',
+    secondReadIsTheDump: '{name} ist der Dump selbst, ein zweites Mal gewählt, und damit keine zweite Auslesung des Chips. Lesen Sie den alten Chip erneut in eine neue Datei aus und wählen Sie diese hier.',
+    secondReadIdentical: 'Beide Auslesungen des alten Chips stimmen überein: Erweitern Sie den Dump.',
+    secondReadNotFourMiB: 'Sie stimmen überein, sind aber {size} lang, und der Dump eines 4-MiB-Chips hat {dumpSize}: Keine der beiden ist eine vollständige Auslesung des alten Chips. Stellen Sie das Programmiergerät auf den alten Chip ein und lesen Sie ihn erneut aus.',
+    secondReadStillNoAnswer: 'Beide Auslesungen sind auf dieselbe Weise fehlgeschlagen: Jedes Byte ist ' +
+      '{value}, der Chip antwortet also weiterhin nicht. Prüfen Sie die Klemme und ihre Kontakte, ' +
+      'die Stromversorgung des Chips und seine Größe, und lesen Sie ihn dann erneut aus; erweitern ' +
+      'Sie keine der beiden Auslesungen.',
+    secondReadStillHeldLow: 'Beide Auslesungen sind auf dieselbe Weise fehlgeschlagen: Jedes Byte ist ' +
+      '{value}, eine Datenleitung des Chips wird also weiterhin auf Low gehalten. Prüfen Sie die ' +
+      'Klemme und ihre Kontakte und lesen Sie den Chip dann erneut aus; erweitern Sie keine der ' +
+      'beiden Auslesungen.',
+    secondReadBothRepeat: 'Beide Auslesungen wiederholen sich alle {mebibytes}\u00a0MiB: ' +
+      'Höchstwahrscheinlich ist es ein {mebibytes}-MiB-Chip, oder das Programmiergerät ist auf ' +
+      'einen anderen Chip eingestellt. Prüfen Sie den Aufdruck des Chips, stellen Sie das ' +
+      'Programmiergerät darauf ein und lesen Sie ihn erneut aus: Diese Aufteilung ist für einen ' +
+      '4-MiB-Chip.',
+    secondReadBothEmptyTail: 'In beiden Auslesungen ist jedes Byte der letzten 64\u00a0KiB {value}, genau ' +
+      'dort, wo die Kalibrierdaten des Funkteils hingehören: Die Daten des alten Chips sind nicht ' +
+      'in diesem Dump. Behalten Sie den alten Chip; ein neuer Chip aus diesem Dump würde ohne ' +
+      'funktionierendes WLAN starten.',
+    differs: {
+      one: '{name} weicht in {count} Byte von {reference} ab.',
+      other: '{name} weicht in {count} Bytes von {reference} ab.',
+    },
+    firstInHead: 'Die erste Abweichung liegt bei {offset}, im erhaltenen Anfang (0x000000–0x3EFFFF).',
+    firstInDumpTail: 'Die erste Abweichung liegt bei {offset}, in den letzten 64\u00a0KiB, die ans Ende ' +
+      'wandern (0x3F0000–0x3FFFFF).',
+    firstPastDump: 'Die erste Abweichung liegt bei {offset}, hinter den ersten 4\u00a0MiB, in einem Teil, der nicht erweitert wird.',
+    firstInGap: 'Die erste Abweichung liegt bei {offset}, in der Nulllücke (0x3F0000–0xFEFFFF).',
+    firstInImageTail: 'Die erste Abweichung liegt bei {offset}, in den verschobenen letzten 64\u00a0KiB ' +
+      '(0xFF0000–0xFFFFFF).',
+    firstPastImage: 'Die erste Abweichung liegt bei {offset}, hinter den ersten 16\u00a0MiB.',
+    secondReadDiffers: 'Die Auslesungen des alten Chips weichen voneinander ab: Prüfen Sie die Klemme und ' +
+      'ihre Kontakte, lesen Sie den Chip erneut aus und erweitern Sie nur einen Dump, den zwei ' +
+      'übereinstimmende Auslesungen bestätigen.',
+    readBackDiffers: 'Programmieren Sie das Image noch einmal auf den neuen Chip und lesen Sie ihn erneut ' +
+      'aus.',
   },
 };

@@ -11,11 +11,10 @@
 module.exports = {
   code: 'es',
   name: 'Español',
+  quotes: ['\u00ab', '\u00bb'],
   sameAsEnglish: ['imageEnd'],
   texts: {
     sentenceGap: ' ',
-    quoted: '\u00ab{name}\u00bb',
-    bytes: { one: '{count} byte', many: '{count} de bytes', other: '{count} bytes' },
     language: 'Idioma',
     intro: 'Amplía el volcado de un chip flash de 4\u00a0MiB a la imagen de 16\u00a0MiB para un chip ' +
       'más grande: los primeros 4\u00a0MiB menos 64\u00a0KiB del volcado se quedan al principio, sus ' +
@@ -44,7 +43,7 @@ module.exports = {
     notComputed: '(no se calcula para un archivo de {size})',
     notReadAgain: '(no se pudo volver a leer el archivo)',
     readBackHelp: 'Después de programar el chip nuevo, vuelva a leerlo (por ejemplo con ' +
-      '`flashrom -p PROGRAMMER -r readback.bin`) y elija la relectura más abajo, en «Relectura del ' +
+      '`flashrom -p <programador> -r readback.bin`) y elija la relectura más abajo, en «Relectura del ' +
       'chip nuevo»: la página la compara con la imagen. En otro lugar, `sha256sum readback.bin` en ' +
       'Linux (`shasum -a 256 readback.bin` en macOS), o `Get-FileHash readback.bin` en PowerShell, ' +
       'debe mostrar el SHA-256 de la imagen que aparece arriba.',
@@ -71,8 +70,6 @@ module.exports = {
     widening: 'Ampliando {name}\u2026',
     ready: '{image} está lista: la imagen de 16\u00a0MiB ({size}) de {dump}.',
     toolEnded: 'romstretcher terminó con el estado {status}.',
-    pageFailed: 'La página ha fallado, sin culpa del volcado. Vuelva a cargar la página y amplíe el ' +
-      'volcado otra vez; si vuelve a fallar, comunique la línea de abajo, por favor.',
 
     cutSplitsALetter: {
       one: 'Al nombre {name} no se le puede quitar {count} byte del final sin partir un carácter. ' +
@@ -114,11 +111,6 @@ module.exports = {
       'ampliarían sus primeros 4\u00a0MiB, como en la línea de órdenes, y el final de la imagen ' +
       'tendría sus bytes 0x3F0000\u20130x3FFFFF, no su propio final. Amplíelo solo si sus primeros ' +
       '4\u00a0MiB son el volcado del chip.',
-    changed: '{name} ha cambiado en el disco después de elegirlo.',
-    changedAdvice: 'Vuelva a elegirlo, para que la página lea lo que hay ahora.',
-    gone: '{name} ya no está donde se eligió.',
-    goneAdvice: 'Se movió, se cambió de nombre o se borró después de elegirlo: vuelva a elegirlo donde ' +
-      'esté ahora.',
     unreadable: 'No se pudo leer {name}.',
     unreadableAdvice: 'Se le negó el archivo al navegador: puede que esté abierto en el programa del ' +
       'programador, o en un disco que ya no está. Cierre lo que lo retiene, o cópielo a otro sitio, y ' +
@@ -137,18 +129,12 @@ module.exports = {
       'de 4\u00a0MiB vuelve a responder desde su principio. Compruebe la serigrafía del chip y su ' +
       'tamaño: esta distribución es para un chip de 4\u00a0MiB. Si el chip es de 4\u00a0MiB, ajuste el ' +
       'programador a él y vuelva a leerlo.',
-    emptyTail: 'Los últimos 64\u00a0KiB de {name} (0x3F0000\u20130x3FFFFF) son todos 0xFF. Ese bloque es ' +
+    emptyTail: 'Los últimos 64\u00a0KiB de {name} (0x3F0000\u20130x3FFFFF) son todos {value}. Ese bloque es ' +
       'el que pasa al final del chip nuevo, y en los routers para los que es esta distribución ' +
       'contiene los datos de calibración de la radio: sin ellos el chip nuevo arranca sin radio que ' +
       'funcione. Vuelva a leer el chip y compare las dos lecturas abajo; si coinciden, conserve el ' +
       'chip viejo, cuyos datos no están en este volcado.',
 
-    regionHead: 'el principio conservado (0x000000\u20130x3EFFFF)',
-    regionDumpTail: 'los últimos 64\u00a0KiB, que pasan al final (0x3F0000\u20130x3FFFFF)',
-    regionPastDump: 'lo que hay después de los primeros 4\u00a0MiB, que no se amplía',
-    regionGap: 'el hueco de ceros (0x3F0000\u20130xFEFFFF)',
-    regionImageTail: 'los últimos 64\u00a0KiB trasladados (0xFF0000\u20130xFFFFFF)',
-    regionPastImage: 'lo que hay después de los 16\u00a0MiB',
     awaitingDump: '{name} está elegido; se comparará con el volcado en cuanto haya uno.',
     awaitingImage: '{name} está elegido; se comparará con la imagen en cuanto haya una.',
     otherSize: '{name} ocupa {size}, y {reference}, {referenceSize}: una lectura de otro tamaño, no ' +
@@ -159,11 +145,49 @@ module.exports = {
     comparing: 'Comparando {name} con {reference}\u2026',
     compareUnreadable: 'No se pudo leer {name}: vuelva a elegirlo.',
     identical: '{name} y {reference} son idénticos: los {size} son iguales.',
-    secondReadIdentical: 'El chip viejo se lee igual dos veces: amplíe el volcado.',
     readBackIdentical: 'El chip nuevo contiene la imagen.',
-    differs: '{name} difiere de {reference} en {size}. El primero está en {offset}, en {region}.',
-    secondReadDiffers: 'El chip viejo se lee de forma distinta de una lectura a otra: revise la pinza ' +
-      'y sus contactos, vuelva a leer el chip y amplíe solo un volcado en el que coincidan dos lecturas.',
-    readBackDiffers: 'Vuelva a programar el chip nuevo con la imagen, y vuelva a leerlo.',
+    pageFailed: 'Algo ha fallado en la propia página, no en el volcado. Vuelva a cargar la página y amplíe ' +
+      'el volcado otra vez; si vuelve a fallar, informe, por favor, de la línea de abajo.',
+    changed: '{name} ha cambiado en el disco, o se ha movido, renombrado o borrado, después de elegirlo.',
+    changedAdvice: 'Vuelva a elegirlo donde está ahora, para que la página lea lo que contiene ahora.',
+    tooLongToCompare: '{name} no se compara: el volcado {reference} ocupa {size}, demasiado para leerlo ' +
+      'entero en la página. Compare los dos archivos con `cmp` en Linux y macOS, o con `fc /b` en ' +
+      'Windows.',
+    readBackIsFourMiB: 'Una relectura de 4\u00a0MiB es, muy probablemente, el volcado del chip viejo, o una ' +
+      'lectura hecha con el programador aún ajustado al chip viejo: ajústelo al chip de ' +
+      '16\u00a0MiB y vuelva a leer el chip nuevo.',
+    secondReadIsTheDump: '{name} es el propio volcado, elegido por segunda vez: no es una segunda lectura del chip. Vuelva a leer el chip viejo en un archivo nuevo y elija ese aquí.',
+    secondReadIdentical: 'Las dos lecturas del chip viejo coinciden: amplíe el volcado.',
+    secondReadNotFourMiB: 'Coinciden, pero ocupan {size}, y el volcado de un chip de 4\u00a0MiB ocupa {dumpSize}: ninguna es una lectura completa del chip viejo. Ajuste el programador al chip viejo y vuelva a leerlo.',
+    secondReadStillNoAnswer: 'Las dos lecturas han fallado igual: todos los bytes valen {value}, así que el ' +
+      'chip sigue sin responder. Revise la pinza y sus contactos, la alimentación del chip y su ' +
+      'tamaño, y vuelva a leerlo; no amplíe ninguna de las dos lecturas.',
+    secondReadStillHeldLow: 'Las dos lecturas han fallado igual: todos los bytes valen {value}, así que una ' +
+      'línea de datos del chip sigue forzada a nivel bajo. Revise la pinza y sus contactos y ' +
+      'vuelva a leer el chip; no amplíe ninguna de las dos lecturas.',
+    secondReadBothRepeat: 'Las dos lecturas se repiten cada {mebibytes}\u00a0MiB: lo más probable es que el ' +
+      'chip sea de {mebibytes}\u00a0MiB, o que el programador esté ajustado a otro chip. Revise la ' +
+      'serigrafía del chip, ajuste el programador a él y vuelva a leerlo: esta disposición es para ' +
+      'un chip de 4\u00a0MiB.',
+    secondReadBothEmptyTail: 'En las dos lecturas, todos los bytes de los últimos 64\u00a0KiB valen {value}, ' +
+      'justo donde van los datos de calibración de la radio: los datos del chip viejo no están en ' +
+      'este volcado. Conserve el chip viejo; un chip nuevo hecho con este volcado arrancaría sin ' +
+      'radio que funcione.',
+    differs: {
+      one: '{name} difiere de {reference} en {count} byte.',
+      many: '{name} difiere de {reference} en {count} de bytes.',
+      other: '{name} difiere de {reference} en {count} bytes.',
+    },
+    firstInHead: 'El primer byte distinto está en {offset}, en el principio conservado (0x000000–0x3EFFFF).',
+    firstInDumpTail: 'El primer byte distinto está en {offset}, en los últimos 64\u00a0KiB, que pasan al ' +
+      'final (0x3F0000–0x3FFFFF).',
+    firstPastDump: 'El primer byte distinto está en {offset}, después de los primeros 4\u00a0MiB, en una parte que no se amplía.',
+    firstInGap: 'El primer byte distinto está en {offset}, en el hueco de ceros (0x3F0000–0xFEFFFF).',
+    firstInImageTail: 'El primer byte distinto está en {offset}, en los últimos 64\u00a0KiB trasladados ' +
+      '(0xFF0000–0xFFFFFF).',
+    firstPastImage: 'El primer byte distinto está en {offset}, después de los primeros 16\u00a0MiB.',
+    secondReadDiffers: 'Las lecturas del chip viejo no coinciden entre sí: revise la pinza y sus contactos, ' +
+      'vuelva a leer el chip y amplíe solo un volcado en el que coincidan dos lecturas.',
+    readBackDiffers: 'Programe otra vez el chip nuevo con la imagen y vuelva a leerlo.',
   },
 };

@@ -12,10 +12,9 @@
 module.exports = {
   code: 'fr',
   name: 'Français',
+  quotes: ['\u00ab\u00a0', '\u00a0\u00bb'],
   texts: {
     sentenceGap: ' ',
-    quoted: '\u00ab\u00a0{name}\u00a0\u00bb',
-    bytes: { one: '{count} octet', many: "{count} d'octets", other: '{count} octets' },
     language: 'Langue',
     intro: "Élargit le dump d'une puce flash de 4\u00a0Mio en l'image de 16\u00a0Mio d'une puce plus " +
       'grande\u00a0: les 4\u00a0Mio moins 64\u00a0Kio du début du dump restent au début, ses 64\u00a0Kio ' +
@@ -45,7 +44,7 @@ module.exports = {
     notComputed: "(non calculé pour un fichier de {size})",
     notReadAgain: "(le fichier n'a pas pu être relu)",
     readBackHelp: 'Après avoir programmé la nouvelle puce, relisez-la (par exemple ' +
-      '`flashrom -p PROGRAMMER -r readback.bin`) et choisissez la relecture ci-dessous, sous ' +
+      '`flashrom -p <programmateur> -r readback.bin`) et choisissez la relecture ci-dessous, sous ' +
       "«\u00a0Relecture de la nouvelle puce\u00a0»\u00a0: la page la compare à l'image. Ailleurs, " +
       '`sha256sum readback.bin` sous Linux (`shasum -a 256 readback.bin` sous macOS), ou ' +
       "`Get-FileHash readback.bin` dans PowerShell, doit afficher le SHA-256 de l'image donné plus haut.",
@@ -72,8 +71,6 @@ module.exports = {
     widening: 'Élargissement de {name}\u2026',
     ready: "{image} est prêt\u00a0: l'image de 16\u00a0Mio ({size}) de {dump}.",
     toolEnded: "romstretcher s'est terminé avec le code {status}.",
-    pageFailed: "La page a échoué, sans que le dump y soit pour rien. Rechargez la page et élargissez " +
-      "le dump à nouveau\u202f; si elle échoue encore, merci de signaler la ligne ci-dessous.",
 
     cutSplitsALetter: {
       one: "Le nom {name} ne peut pas être coupé de {count} octet à sa fin sans couper un caractère en " +
@@ -115,11 +112,6 @@ module.exports = {
       "premiers Mio seraient élargis, comme en ligne de commande, et la fin de l'image contiendrait " +
       'ses octets 0x3F0000\u20130x3FFFFF, pas sa propre fin. Ne l\u2019élargissez que si ses 4 premiers ' +
       'Mio sont le dump de la puce.',
-    changed: '{name} a changé sur le disque après avoir été choisi.',
-    changedAdvice: "Choisissez-le à nouveau, pour que la page lise ce qui s'y trouve maintenant.",
-    gone: "{name} n'est plus là où il a été choisi.",
-    goneAdvice: 'Il a été déplacé, renommé ou supprimé après avoir été choisi\u00a0: choisissez-le à ' +
-      'nouveau là où il se trouve maintenant.',
     unreadable: "{name} n'a pas pu être lu.",
     unreadableAdvice: "Le fichier a été refusé au navigateur\u00a0: il est peut-être ouvert dans le " +
       "logiciel du programmateur, ou sur un disque qui n'est plus là. Fermez ce qui le retient, ou " +
@@ -140,19 +132,13 @@ module.exports = {
       'comme une puce de 4\u00a0Mio répond à nouveau depuis son début. Vérifiez le marquage de la puce ' +
       'et sa taille\u00a0: cette disposition est faite pour une puce de 4\u00a0Mio. Si la puce fait ' +
       '4\u00a0Mio, réglez le programmateur sur elle et relisez-la.',
-    emptyTail: 'Les 64 derniers Kio de {name} (0x3F0000\u20130x3FFFFF) valent tous 0xFF. Ce bloc est ' +
+    emptyTail: 'Les 64 derniers Kio de {name} (0x3F0000\u20130x3FFFFF) valent tous {value}. Ce bloc est ' +
       'celui qui passe à la fin de la nouvelle puce, et sur les routeurs pour lesquels cette ' +
       "disposition est faite, il contient les données d'étalonnage de la radio\u00a0: sans elles, la " +
       'nouvelle puce démarre sans radio qui fonctionne. Relisez la puce et comparez les deux lectures ' +
       "ci-dessous\u202f; si elles concordent, gardez l'ancienne puce, dont les données ne sont pas " +
       'dans ce dump.',
 
-    regionHead: 'le début conservé (0x000000\u20130x3EFFFF)',
-    regionDumpTail: 'les 64 derniers Kio, qui passent à la fin (0x3F0000\u20130x3FFFFF)',
-    regionPastDump: "ce qui suit les 4 premiers Mio, qui n'est pas élargi",
-    regionGap: 'la zone de zéros (0x3F0000\u20130xFEFFFF)',
-    regionImageTail: 'les 64 derniers Kio déplacés (0xFF0000\u20130xFFFFFF)',
-    regionPastImage: 'ce qui suit les 16\u00a0Mio',
     awaitingDump: "{name} est choisi\u202f; il sera comparé au dump dès qu'il y en aura un.",
     awaitingImage: "{name} est choisi\u202f; il sera comparé à l'image dès qu'il y en aura une.",
     otherSize: "{name} fait {size}, et {reference} {referenceSize}\u00a0: une lecture d'une autre " +
@@ -163,12 +149,53 @@ module.exports = {
     comparing: 'Comparaison de {name} avec {reference}\u2026',
     compareUnreadable: "{name} n'a pas pu être lu\u00a0: choisissez-le à nouveau.",
     identical: '{name} et {reference} sont identiques\u00a0: les {size} sont tous les mêmes.',
-    secondReadIdentical: "L'ancienne puce se lit deux fois de la même façon\u00a0: élargissez le dump.",
     readBackIdentical: "La nouvelle puce contient l'image.",
-    differs: '{name} diffère de {reference} sur {size}. Le premier est à {offset}, dans {region}.',
-    secondReadDiffers: "L'ancienne puce se lit différemment d'une lecture à l'autre\u00a0: vérifiez la " +
-      'pince et ses contacts, relisez la puce, et n\u2019élargissez qu\u2019un dump sur lequel deux ' +
-      'lectures concordent.',
-    readBackDiffers: "Programmez à nouveau la nouvelle puce avec l'image, et relisez-la.",
+    pageFailed: 'Un problème est survenu dans la page elle-même, pas dans le dump. Rechargez la page et ' +
+      'élargissez de nouveau le dump ; si le problème revient, merci de signaler la ligne ' +
+      'ci-dessous.',
+    changed: '{name} a été modifié sur le disque, ou déplacé, renommé ou supprimé, après avoir été choisi.',
+    changedAdvice: 'Choisissez-le à nouveau là où il se trouve maintenant, pour que la page lise ce qu’il ' +
+      'contient à présent.',
+    tooLongToCompare: '{name} n’est pas comparé\u00a0: le dump {reference} fait {size}, trop pour être lu en ' +
+      'entier dans la page. Comparez les deux fichiers avec `cmp` sous Linux et macOS, ou avec `fc ' +
+      '/b` sous Windows.',
+    readBackIsFourMiB: 'Une relecture de 4\u00a0Mio est très probablement le dump de l’ancienne puce, ou une ' +
+      'lecture faite avec le programmateur encore réglé sur l’ancienne puce\u00a0: réglez-le sur ' +
+      'la puce de 16\u00a0Mio et relisez la nouvelle puce.',
+    secondReadIsTheDump: '{name} est le dump lui-même, choisi une seconde fois\u00a0: ce n’est pas une seconde lecture de la puce. Relisez l’ancienne puce dans un nouveau fichier, et choisissez celui-ci ici.',
+    secondReadIdentical: 'Les deux lectures de l’ancienne puce concordent\u00a0: élargissez le dump.',
+    secondReadNotFourMiB: 'Elles concordent, mais elles font {size}, et le dump d’une puce de 4\u00a0Mio fait {dumpSize}\u00a0: aucune n’est une lecture complète de l’ancienne puce. Réglez le programmateur sur l’ancienne puce et relisez-la.',
+    secondReadStillNoAnswer: 'Les deux lectures ont échoué de la même façon\u00a0: chaque octet vaut ' +
+      '{value}, la puce ne répond donc toujours pas. Vérifiez la pince et ses contacts, ' +
+      'l’alimentation de la puce et sa taille, puis relisez-la ; n’élargissez aucune des deux ' +
+      'lectures.',
+    secondReadStillHeldLow: 'Les deux lectures ont échoué de la même façon\u00a0: chaque octet vaut {value}, ' +
+      'une ligne de données de la puce est donc toujours maintenue à l’état bas. Vérifiez la pince ' +
+      'et ses contacts, puis relisez la puce ; n’élargissez aucune des deux lectures.',
+    secondReadBothRepeat: 'Les deux lectures se répètent tous les {mebibytes}\u00a0Mio\u00a0: la puce fait ' +
+      'très probablement {mebibytes}\u00a0Mio, ou le programmateur est réglé sur une autre puce. ' +
+      'Vérifiez le marquage de la puce, réglez le programmateur sur elle et relisez-la\u00a0: ' +
+      'cette disposition est faite pour une puce de 4\u00a0Mio.',
+    secondReadBothEmptyTail: 'Dans les deux lectures, chaque octet des 64 derniers Kio vaut {value}, là où ' +
+      'doivent se trouver les données d’étalonnage de la radio\u00a0: les données de l’ancienne ' +
+      'puce ne sont pas dans ce dump. Gardez l’ancienne puce ; une nouvelle puce faite de ce dump ' +
+      'démarrerait sans radio qui fonctionne.',
+    differs: {
+      one: '{name} diffère de {reference} sur {count} octet.',
+      many: '{name} diffère de {reference} sur {count} d’octets.',
+      other: '{name} diffère de {reference} sur {count} octets.',
+    },
+    firstInHead: 'Le premier octet différent est à {offset}, dans le début conservé (0x000000–0x3EFFFF).',
+    firstInDumpTail: 'Le premier octet différent est à {offset}, dans les 64 derniers Kio, qui passent à la ' +
+      'fin (0x3F0000–0x3FFFFF).',
+    firstPastDump: 'Le premier octet différent est à {offset}, après les 4 premiers Mio, dans une partie qui n’est pas élargie.',
+    firstInGap: 'Le premier octet différent est à {offset}, dans la zone de zéros (0x3F0000–0xFEFFFF).',
+    firstInImageTail: 'Le premier octet différent est à {offset}, dans les 64 derniers Kio déplacés ' +
+      '(0xFF0000–0xFFFFFF).',
+    firstPastImage: 'Le premier octet différent est à {offset}, après les 16 premiers Mio.',
+    secondReadDiffers: 'Les lectures de l’ancienne puce diffèrent d’une fois à l’autre\u00a0: vérifiez la ' +
+      'pince et ses contacts, relisez la puce, et n’élargissez qu’un dump sur lequel deux lectures ' +
+      'concordent.',
+    readBackDiffers: 'Programmez de nouveau l’image sur la nouvelle puce, puis relisez-la.',
   },
 };

@@ -11,11 +11,10 @@
 module.exports = {
   code: 'it',
   name: 'Italiano',
+  quotes: ['\u00ab', '\u00bb'],
   sameAsEnglish: ['imageEnd'],
   texts: {
     sentenceGap: ' ',
-    quoted: '\u00ab{name}\u00bb',
-    bytes: { one: '{count} byte', many: '{count} di byte', other: '{count} byte' },
     language: 'Lingua',
     intro: "Allarga il dump di un chip flash da 4\u00a0MiB nell'immagine da 16\u00a0MiB per un chip " +
       'più grande: i primi 4\u00a0MiB meno 64\u00a0KiB del dump restano all\u2019inizio, gli ultimi ' +
@@ -44,7 +43,7 @@ module.exports = {
     notComputed: '(non calcolato per un file di {size})',
     notReadAgain: '(non è stato possibile rileggere il file)',
     readBackHelp: 'Dopo aver programmato il nuovo chip, rileggilo (per esempio con ' +
-      '`flashrom -p PROGRAMMER -r readback.bin`) e scegli la rilettura qui sotto, in «Rilettura del ' +
+      '`flashrom -p <programmatore> -r readback.bin`) e scegli la rilettura qui sotto, in «Rilettura del ' +
       "nuovo chip»: la pagina la confronta con l'immagine. Altrove, `sha256sum readback.bin` su Linux " +
       '(`shasum -a 256 readback.bin` su macOS), o `Get-FileHash readback.bin` in PowerShell, deve ' +
       "stampare lo SHA-256 dell'immagine indicato sopra.",
@@ -71,8 +70,6 @@ module.exports = {
     widening: 'Allargamento di {name}\u2026',
     ready: "{image} è pronta: l'immagine da 16\u00a0MiB ({size}) di {dump}.",
     toolEnded: 'romstretcher è terminato con lo stato {status}.',
-    pageFailed: 'La pagina non è riuscita, e non per colpa del dump. Ricarica la pagina e allarga di ' +
-      'nuovo il dump; se fallisce ancora, segnala per favore la riga qui sotto.',
 
     cutSplitsALetter: {
       one: 'Al nome {name} non si può togliere {count} byte dalla fine senza spezzare un carattere. ' +
@@ -113,11 +110,6 @@ module.exports = {
       "allargati solo i suoi primi 4\u00a0MiB, come da riga di comando, e la fine dell'immagine " +
       'conterrebbe i suoi byte 0x3F0000\u20130x3FFFFF, non la sua vera fine. Allargalo solo se i suoi ' +
       'primi 4\u00a0MiB sono il dump del chip.',
-    changed: '{name} è cambiato sul disco dopo essere stato scelto.',
-    changedAdvice: 'Sceglilo di nuovo, così la pagina legge quello che c\u2019è adesso.',
-    gone: '{name} non è più dove è stato scelto.',
-    goneAdvice: 'È stato spostato, rinominato o eliminato dopo essere stato scelto: sceglilo di nuovo ' +
-      'dove si trova adesso.',
     unreadable: 'Non è stato possibile leggere {name}.',
     unreadableAdvice: 'Il file è stato negato al browser: forse è aperto nel software del ' +
       'programmatore, o su un disco che non c\u2019è più. Chiudi ciò che lo trattiene, o copialo ' +
@@ -137,18 +129,12 @@ module.exports = {
       'da 4\u00a0MiB risponde di nuovo dal suo inizio. Controlla la sigla del chip e la sua dimensione: ' +
       'questa disposizione è per un chip da 4\u00a0MiB. Se il chip è da 4\u00a0MiB, imposta il ' +
       'programmatore su di esso e rileggilo.',
-    emptyTail: 'Gli ultimi 64\u00a0KiB di {name} (0x3F0000\u20130x3FFFFF) sono tutti 0xFF. Quel blocco è ' +
+    emptyTail: 'Gli ultimi 64\u00a0KiB di {name} (0x3F0000\u20130x3FFFFF) sono tutti {value}. Quel blocco è ' +
       'quello che passa in fondo al nuovo chip, e sui router a cui è destinata questa disposizione ' +
       'contiene i dati di calibrazione della radio: senza, il nuovo chip si avvia con la radio che ' +
       'non funziona. Rileggi il chip e confronta le due letture qui sotto; se coincidono, tieni il ' +
       'vecchio chip, i cui dati non sono in questo dump.',
 
-    regionHead: "l'inizio mantenuto (0x000000\u20130x3EFFFF)",
-    regionDumpTail: 'gli ultimi 64\u00a0KiB, che passano in fondo (0x3F0000\u20130x3FFFFF)',
-    regionPastDump: 'ciò che segue i primi 4\u00a0MiB, che non viene allargato',
-    regionGap: "l'intervallo di zeri (0x3F0000\u20130xFEFFFF)",
-    regionImageTail: 'gli ultimi 64\u00a0KiB spostati (0xFF0000\u20130xFFFFFF)',
-    regionPastImage: 'ciò che segue i 16\u00a0MiB',
     awaitingDump: '{name} è scelto; verrà confrontato con il dump non appena ce ne sarà uno.',
     awaitingImage: "{name} è scelto; verrà confrontato con l'immagine non appena ce ne sarà una.",
     otherSize: '{name} è lungo {size}, e {reference} {referenceSize}: una lettura di altra dimensione, ' +
@@ -159,11 +145,51 @@ module.exports = {
     comparing: 'Confronto di {name} con {reference}\u2026',
     compareUnreadable: 'Non è stato possibile leggere {name}: sceglilo di nuovo.',
     identical: '{name} e {reference} sono identici: tutti i {size} sono uguali.',
-    secondReadIdentical: 'Il vecchio chip si legge uguale due volte: allarga il dump.',
     readBackIdentical: "Il nuovo chip contiene l'immagine.",
-    differs: '{name} differisce da {reference} in {size}. Il primo è a {offset}, in {region}.',
-    secondReadDiffers: "Il vecchio chip si legge in modo diverso da una lettura all'altra: controlla " +
-      'la pinza e i suoi contatti, rileggi il chip, e allarga solo un dump su cui due letture concordano.',
-    readBackDiffers: "Programma di nuovo il nuovo chip con l'immagine, e rileggilo.",
+    pageFailed: 'Qualcosa non ha funzionato nella pagina stessa, non nel dump. Ricarica la pagina e allarga ' +
+      'di nuovo il dump; se non funziona neanche così, segnala per favore la riga qui sotto.',
+    changed: '{name} è stato modificato sul disco, oppure spostato, rinominato o eliminato, dopo essere ' +
+      'stato scelto.',
+    changedAdvice: 'Sceglilo di nuovo dove si trova adesso, così la pagina legge quello che c’è ora.',
+    tooLongToCompare: '{name} non viene confrontato: il dump {reference} è lungo {size}, troppo per essere ' +
+      'letto per intero nella pagina. Confronta i due file con `cmp` su Linux e macOS, o con `fc ' +
+      '/b` su Windows.',
+    readBackIsFourMiB: 'Una rilettura di 4\u00a0MiB è molto probabilmente il dump del vecchio chip, o una ' +
+      'lettura fatta con il programmatore ancora impostato sul vecchio chip: impostalo sul chip da ' +
+      '16\u00a0MiB e rileggi il nuovo chip.',
+    secondReadIsTheDump: '{name} è il dump stesso, scelto una seconda volta: non è una seconda lettura del chip. Rileggi il vecchio chip in un file nuovo e scegli quello qui.',
+    secondReadIdentical: 'Le due letture del vecchio chip coincidono: allarga il dump.',
+    secondReadNotFourMiB: 'Coincidono, ma sono lunghe {size}, e il dump di un chip da 4\u00a0MiB è di {dumpSize}: nessuna delle due è una lettura completa del vecchio chip. Imposta il programmatore sul vecchio chip e rileggilo.',
+    secondReadStillNoAnswer: 'Entrambe le letture sono fallite allo stesso modo: ogni byte vale {value}, ' +
+      'quindi il chip continua a non rispondere. Controlla la pinza e i suoi contatti, ' +
+      'l’alimentazione del chip e la sua dimensione, poi rileggilo; non allargare nessuna delle ' +
+      'due letture.',
+    secondReadStillHeldLow: 'Entrambe le letture sono fallite allo stesso modo: ogni byte vale {value}, ' +
+      'quindi una linea dati del chip è ancora tenuta bassa. Controlla la pinza e i suoi contatti, ' +
+      'poi rileggi il chip; non allargare nessuna delle due letture.',
+    secondReadBothRepeat: 'Entrambe le letture si ripetono ogni {mebibytes}\u00a0MiB: molto probabilmente il ' +
+      'chip è da {mebibytes}\u00a0MiB, oppure il programmatore è impostato su un altro chip. ' +
+      'Controlla la sigla sul chip, imposta il programmatore su di esso e rileggilo: questa ' +
+      'disposizione è per un chip da 4\u00a0MiB.',
+    secondReadBothEmptyTail: 'In entrambe le letture ogni byte degli ultimi 64\u00a0KiB vale {value}, ' +
+      'proprio dove stanno i dati di calibrazione della radio: i dati del vecchio chip non sono in ' +
+      'questo dump. Tieni il vecchio chip; un nuovo chip ricavato da questo dump si avvierebbe con ' +
+      'la radio che non funziona.',
+    differs: {
+      one: '{name} differisce da {reference} per {count} byte.',
+      many: '{name} differisce da {reference} per {count} di byte.',
+      other: '{name} differisce da {reference} per {count} byte.',
+    },
+    firstInHead: 'Il primo byte diverso è a {offset}, nella parte iniziale mantenuta (0x000000–0x3EFFFF).',
+    firstInDumpTail: 'Il primo byte diverso è a {offset}, negli ultimi 64\u00a0KiB, che passano in fondo ' +
+      '(0x3F0000–0x3FFFFF).',
+    firstPastDump: 'Il primo byte diverso è a {offset}, oltre i primi 4\u00a0MiB, in una parte che non viene allargata.',
+    firstInGap: 'Il primo byte diverso è a {offset}, nell’intervallo di zeri (0x3F0000–0xFEFFFF).',
+    firstInImageTail: 'Il primo byte diverso è a {offset}, negli ultimi 64\u00a0KiB spostati ' +
+      '(0xFF0000–0xFFFFFF).',
+    firstPastImage: 'Il primo byte diverso è a {offset}, oltre i primi 16\u00a0MiB.',
+    secondReadDiffers: 'Il vecchio chip dà letture diverse da una volta all’altra: controlla la pinza e i ' +
+      'suoi contatti, rileggi il chip e allarga solo un dump su cui due letture concordano.',
+    readBackDiffers: 'Riprogramma il nuovo chip con l’immagine e rileggilo.',
   },
 };

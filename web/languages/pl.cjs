@@ -6,16 +6,17 @@
 // - układ: układ pamięci flash, stary (4 MiB) lub nowy (16 MiB)
 // - programator: urządzenie, które odczytuje i zapisuje układ
 // - odczyt kontrolny: plik odczytany z nowego układu po jego zaprogramowaniu
+// - rozkład danych: podział obrazu na zachowany początek, lukę zer i przeniesione 64 KiB
+//   (nie „układ”, które znaczy tu zawsze układ pamięci)
 // - dane kalibracyjne: własne dane radia, w ostatnich 64 KiB zrzutu
 'use strict';
 module.exports = {
   code: 'pl',
   name: 'Polski',
+  quotes: ['\u201e', '\u201d'],
   sameAsEnglish: ['imageEnd'],
   texts: {
     sentenceGap: ' ',
-    quoted: '\u201e{name}\u201d',
-    bytes: { one: '{count} bajt', few: '{count} bajty', many: '{count} bajtów', other: '{count} bajta' },
     language: 'Język',
     intro: 'Poszerza zrzut układu flash 4\u00a0MiB do obrazu 16\u00a0MiB dla większego układu: pierwsze ' +
       '4\u00a0MiB bez 64\u00a0KiB zrzutu zostają na początku, jego ostatnie 64\u00a0KiB przechodzą na sam ' +
@@ -44,7 +45,7 @@ module.exports = {
     notComputed: '(nie obliczono dla pliku o rozmiarze {size})',
     notReadAgain: '(nie udało się ponownie odczytać pliku)',
     readBackHelp: 'Po zaprogramowaniu nowego układu odczytaj go ponownie (na przykład ' +
-      '`flashrom -p PROGRAMMER -r readback.bin`) i wybierz odczyt kontrolny poniżej, w polu \u201eOdczyt ' +
+      '`flashrom -p <programator> -r readback.bin`) i wybierz odczyt kontrolny poniżej, w polu \u201eOdczyt ' +
       'kontrolny nowego układu\u201d: strona porówna go z obrazem. Gdzie indziej ' +
       '`sha256sum readback.bin` w Linuksie (`shasum -a 256 readback.bin` w macOS) lub ' +
       '`Get-FileHash readback.bin` w PowerShellu musi wypisać sumę SHA-256 obrazu podaną wyżej.',
@@ -72,8 +73,6 @@ module.exports = {
     widening: 'Poszerzanie {name}\u2026',
     ready: 'Plik {image} jest gotowy: obraz 16\u00a0MiB ({size}) zrzutu {dump}.',
     toolEnded: 'romstretcher zakończył działanie ze statusem {status}.',
-    pageFailed: 'Strona zawiodła, nie z winy zrzutu. Wczytaj stronę ponownie i poszerz zrzut jeszcze ' +
-      'raz; jeśli znów zawiedzie, zgłoś, proszę, wiersz poniżej.',
 
     cutSplitsALetter: {
       one: 'Od nazwy {name} nie da się odciąć {count} bajtu z końca bez rozdzielenia znaku. Podaj nazwę ' +
@@ -117,11 +116,6 @@ module.exports = {
       'jego pierwsze 4\u00a0MiB, jak w wierszu poleceń, a na końcu obrazu znalazłyby się jego bajty ' +
       '0x3F0000\u20130x3FFFFF, a nie jego własny koniec. Poszerz go tylko wtedy, gdy jego pierwsze ' +
       '4\u00a0MiB to zrzut układu.',
-    changed: 'Plik {name} zmienił się na dysku po wybraniu.',
-    changedAdvice: 'Wybierz go ponownie, aby strona odczytała to, co jest tam teraz.',
-    gone: 'Pliku {name} nie ma już tam, gdzie go wybrano.',
-    goneAdvice: 'Po wybraniu został przeniesiony, przemianowany lub usunięty: wybierz go ponownie tam, ' +
-      'gdzie jest teraz.',
     unreadable: 'Nie udało się odczytać pliku {name}.',
     unreadableAdvice: 'Przeglądarce odmówiono dostępu do pliku: może jest otwarty w programie ' +
       'programatora albo leży na dysku, którego już nie ma. Zamknij to, co go trzyma, albo skopiuj go ' +
@@ -138,20 +132,14 @@ module.exports = {
       'udał. Sprawdź klips i jego styki, potem odczytaj układ ponownie i porównaj oba odczyty poniżej.',
     repeats: 'Plik {name} powtarza się co {mebibytes}\u00a0MiB: układ {mebibytes}\u00a0MiB odczytany jako ' +
       'układ 4\u00a0MiB odpowiada znów od swojego początku. Sprawdź oznaczenie układu i jego rozmiar: ' +
-      'ten układ danych jest dla układu 4\u00a0MiB. Jeśli układ ma 4\u00a0MiB, ustaw na niego ' +
+      'ten rozkład danych jest przeznaczony dla układu 4\u00a0MiB. Jeśli układ ma 4\u00a0MiB, ustaw na niego ' +
       'programator i odczytaj go ponownie.',
-    emptyTail: 'Ostatnie 64\u00a0KiB pliku {name} (0x3F0000\u20130x3FFFFF) to same 0xFF. Właśnie ten blok ' +
-      'przechodzi na koniec nowego układu, a w routerach, dla których jest ten układ danych, zawiera ' +
+    emptyTail: 'Ostatnie 64\u00a0KiB pliku {name} (0x3F0000\u20130x3FFFFF) to same {value}. Właśnie ten blok ' +
+      'przechodzi na koniec nowego układu, a w routerach, dla których przeznaczony jest ten rozkład danych, zawiera ' +
       'dane kalibracyjne radia: bez nich nowy układ uruchomi się bez działającego radia. Odczytaj ' +
       'układ ponownie i porównaj oba odczyty poniżej; jeśli się zgadzają, zachowaj stary układ, ' +
       'którego danych nie ma w tym zrzucie.',
 
-    regionHead: 'zachowanym początku (0x000000\u20130x3EFFFF)',
-    regionDumpTail: 'ostatnich 64\u00a0KiB, które przechodzą na koniec (0x3F0000\u20130x3FFFFF)',
-    regionPastDump: 'części za pierwszymi 4\u00a0MiB, która nie jest poszerzana',
-    regionGap: 'luce zer (0x3F0000\u20130xFEFFFF)',
-    regionImageTail: 'przeniesionych ostatnich 64\u00a0KiB (0xFF0000\u20130xFFFFFF)',
-    regionPastImage: 'części za 16\u00a0MiB',
     awaitingDump: 'Wybrano {name}; zostanie porównany ze zrzutem, gdy ten będzie.',
     awaitingImage: 'Wybrano {name}; zostanie porównany z obrazem, gdy ten będzie.',
     otherSize: 'Plik {name} ma {size}, a {reference} ma {referenceSize}: odczyt innego rozmiaru, nie ' +
@@ -162,12 +150,50 @@ module.exports = {
     comparing: 'Porównywanie {name} z {reference}\u2026',
     compareUnreadable: 'Nie udało się odczytać pliku {name}: wybierz go ponownie.',
     identical: 'Pliki {name} i {reference} są identyczne: wszystkie bajty ({size}) są takie same.',
-    secondReadIdentical: 'Stary układ odczytuje się dwa razy tak samo: poszerz zrzut.',
     readBackIdentical: 'Nowy układ zawiera obraz.',
-    differs: 'Plik {name} różni się od {reference}: różnice obejmują {size}. Pierwsza jest pod ' +
-      'adresem {offset}, w {region}.',
-    secondReadDiffers: 'Stary układ odczytuje się za każdym razem inaczej: sprawdź klips i jego styki, ' +
-      'odczytaj układ ponownie i poszerzaj tylko zrzut, co do którego zgadzają się dwa odczyty.',
-    readBackDiffers: 'Zaprogramuj nowy układ obrazem ponownie i znów go odczytaj.',
+    pageFailed: 'Wystąpił błąd w samej stronie, nie w zrzucie. Wczytaj stronę ponownie i poszerz zrzut ' +
+      'jeszcze raz; jeśli błąd się powtórzy, zgłoś, proszę, wiersz poniżej.',
+    changed: 'Plik {name} zmienił się na dysku albo został przeniesiony, przemianowany lub usunięty po ' +
+      'wybraniu.',
+    changedAdvice: 'Wybierz go ponownie tam, gdzie jest teraz, aby strona odczytała to, co zawiera teraz.',
+    tooLongToCompare: 'Pliku {name} nie porównano: zrzut {reference} ma {size}, za dużo, by odczytać go w ' +
+      'całości na stronie. Porównaj oba pliki poleceniem `cmp` w Linuksie i macOS albo `fc /b` w ' +
+      'Windows.',
+    readBackIsFourMiB: 'Odczyt kontrolny o rozmiarze 4\u00a0MiB to najpewniej zrzut starego układu albo ' +
+      'odczyt wykonany z programatorem nadal ustawionym na stary układ: ustaw go na układ ' +
+      '16\u00a0MiB i odczytaj nowy układ.',
+    secondReadIsTheDump: '{name} to sam zrzut, wybrany po raz drugi, a więc nie drugi odczyt układu. Odczytaj stary układ ponownie do nowego pliku i wybierz tutaj ten plik.',
+    secondReadIdentical: 'Oba odczyty starego układu są zgodne: poszerz zrzut.',
+    secondReadNotFourMiB: 'Są zgodne, ale mają {size}, a zrzut układu 4\u00a0MiB ma {dumpSize}: żaden z nich nie jest pełnym odczytem starego układu. Ustaw programator na stary układ i odczytaj go ponownie.',
+    secondReadStillNoAnswer: 'Oba odczyty nie udały się w ten sam sposób: każdy bajt to {value}, więc układ ' +
+      'nadal nie odpowiada. Sprawdź klips i jego styki, zasilanie układu i jego rozmiar, a potem ' +
+      'odczytaj go ponownie; nie poszerzaj żadnego z tych odczytów.',
+    secondReadStillHeldLow: 'Oba odczyty nie udały się w ten sam sposób: każdy bajt to {value}, więc linia ' +
+      'danych układu nadal jest ściągnięta do stanu niskiego. Sprawdź klips i jego styki, a potem ' +
+      'odczytaj układ ponownie; nie poszerzaj żadnego z tych odczytów.',
+    secondReadBothRepeat: 'Oba odczyty powtarzają się co {mebibytes}\u00a0MiB: najpewniej to układ ' +
+      '{mebibytes}\u00a0MiB albo programator jest ustawiony na inny układ. Sprawdź oznaczenie na ' +
+      'układzie, ustaw programator zgodnie z nim i odczytaj układ ponownie: ten rozkład danych ' +
+      'jest przeznaczony dla układu 4\u00a0MiB.',
+    secondReadBothEmptyTail: 'W obu odczytach każdy bajt ostatnich 64\u00a0KiB to {value}, a właśnie tam ' +
+      'powinny być dane kalibracyjne radia: danych starego układu nie ma w tym zrzucie. Zachowaj ' +
+      'stary układ; nowy układ zrobiony z tego zrzutu uruchomiłby się bez działającego radia.',
+    differs: {
+      one: 'Plik {name} różni się od pliku {reference} {count} bajtem.',
+      few: 'Plik {name} różni się od pliku {reference} {count} bajtami.',
+      many: 'Plik {name} różni się od pliku {reference} {count} bajtami.',
+      other: 'Plik {name} różni się od pliku {reference} {count} bajta.',
+    },
+    firstInHead: 'Pierwsza różnica jest pod adresem {offset}, w zachowanym początku (0x000000–0x3EFFFF).',
+    firstInDumpTail: 'Pierwsza różnica jest pod adresem {offset}, w ostatnich 64\u00a0KiB, które przechodzą ' +
+      'na koniec (0x3F0000–0x3FFFFF).',
+    firstPastDump: 'Pierwsza różnica jest pod adresem {offset}, za pierwszymi 4\u00a0MiB, w części, która nie jest poszerzana.',
+    firstInGap: 'Pierwsza różnica jest pod adresem {offset}, w luce zer (0x3F0000–0xFEFFFF).',
+    firstInImageTail: 'Pierwsza różnica jest pod adresem {offset}, w przeniesionych ostatnich 64\u00a0KiB ' +
+      '(0xFF0000–0xFFFFFF).',
+    firstPastImage: 'Pierwsza różnica jest pod adresem {offset}, za pierwszymi 16\u00a0MiB.',
+    secondReadDiffers: 'Odczyty starego układu różnią się od siebie: sprawdź klips i jego styki, odczytaj ' +
+      'układ ponownie i poszerzaj tylko zrzut, co do którego zgadzają się dwa odczyty.',
+    readBackDiffers: 'Zaprogramuj nowy układ obrazem jeszcze raz i ponownie go odczytaj.',
   },
 };

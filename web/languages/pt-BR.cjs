@@ -11,11 +11,10 @@
 module.exports = {
   code: 'pt-BR',
   name: 'Português (Brasil)',
+  quotes: ['\u201c', '\u201d'],
   sameAsEnglish: ['imageEnd'],
   texts: {
     sentenceGap: ' ',
-    quoted: '\u201c{name}\u201d',
-    bytes: { one: '{count} byte', many: '{count} de bytes', other: '{count} bytes' },
     language: 'Idioma',
     intro: 'Amplia o dump de um chip flash de 4\u00a0MiB para a imagem de 16\u00a0MiB de um chip maior: ' +
       'os primeiros 4\u00a0MiB menos 64\u00a0KiB do dump ficam no início, os seus últimos 64\u00a0KiB vão ' +
@@ -44,7 +43,7 @@ module.exports = {
     notComputed: '(não calculado para um arquivo de {size})',
     notReadAgain: '(não foi possível ler o arquivo de novo)',
     readBackHelp: 'Depois de gravar o chip novo, leia-o de volta (por exemplo com ' +
-      '`flashrom -p PROGRAMMER -r readback.bin`) e escolha a releitura abaixo, em \u201cReleitura do ' +
+      '`flashrom -p <gravador> -r readback.bin`) e escolha a releitura abaixo, em \u201cReleitura do ' +
       'chip novo\u201d: a página a compara com a imagem. Em outro lugar, `sha256sum readback.bin` no ' +
       'Linux (`shasum -a 256 readback.bin` no macOS), ou `Get-FileHash readback.bin` no PowerShell, ' +
       'deve mostrar o SHA-256 da imagem indicado acima.',
@@ -71,8 +70,6 @@ module.exports = {
     widening: 'Ampliando {name}\u2026',
     ready: '{image} está pronta: a imagem de 16\u00a0MiB ({size}) de {dump}.',
     toolEnded: 'romstretcher terminou com o status {status}.',
-    pageFailed: 'A página falhou, sem culpa do dump. Recarregue a página e amplie o dump de novo; se ' +
-      'falhar outra vez, informe a linha abaixo, por favor.',
 
     cutSplitsALetter: {
       one: 'Não é possível cortar {count} byte do final do nome {name} sem partir um caractere. ' +
@@ -113,11 +110,6 @@ module.exports = {
       '4\u00a0MiB seriam ampliados, como na linha de comando, e o final da imagem teria os bytes ' +
       '0x3F0000\u20130x3FFFFF dele, não o seu próprio final. Amplie-o só se os primeiros 4\u00a0MiB ' +
       'forem o dump do chip.',
-    changed: '{name} mudou no disco depois de ser escolhido.',
-    changedAdvice: 'Escolha-o de novo, para que a página leia o que está lá agora.',
-    gone: '{name} não está mais onde foi escolhido.',
-    goneAdvice: 'Ele foi movido, renomeado ou apagado depois de escolhido: escolha-o de novo onde ' +
-      'está agora.',
     unreadable: 'Não foi possível ler {name}.',
     unreadableAdvice: 'O navegador teve o acesso ao arquivo negado: talvez ele esteja aberto no ' +
       'programa do gravador, ou num disco que não está mais lá. Feche o que o prende, ou copie-o para ' +
@@ -136,18 +128,12 @@ module.exports = {
       'de 4\u00a0MiB responde de novo desde o início. Confira a marcação do chip e o tamanho dele: este ' +
       'layout é para um chip de 4\u00a0MiB. Se o chip for de 4\u00a0MiB, ajuste o gravador para ele e ' +
       'leia-o de novo.',
-    emptyTail: 'Os últimos 64\u00a0KiB de {name} (0x3F0000\u20130x3FFFFF) são todos 0xFF. Esse bloco é o ' +
+    emptyTail: 'Os últimos 64\u00a0KiB de {name} (0x3F0000\u20130x3FFFFF) são todos {value}. Esse bloco é o ' +
       'que vai para o final do chip novo, e nos roteadores para os quais este layout foi feito ele ' +
       'guarda os dados de calibração do rádio: sem eles, o chip novo dá boot sem rádio funcionando. ' +
       'Leia o chip de novo e compare as duas leituras abaixo; se elas baterem, guarde o chip antigo, ' +
       'cujos dados não estão neste dump.',
 
-    regionHead: 'o início mantido (0x000000\u20130x3EFFFF)',
-    regionDumpTail: 'os últimos 64\u00a0KiB, que vão para o final (0x3F0000\u20130x3FFFFF)',
-    regionPastDump: 'o que vem depois dos primeiros 4\u00a0MiB, que não é ampliado',
-    regionGap: 'o intervalo de zeros (0x3F0000\u20130xFEFFFF)',
-    regionImageTail: 'os últimos 64\u00a0KiB movidos (0xFF0000\u20130xFFFFFF)',
-    regionPastImage: 'o que vem depois dos 16\u00a0MiB',
     awaitingDump: '{name} foi escolhido; ele será comparado com o dump assim que houver um.',
     awaitingImage: '{name} foi escolhido; ele será comparado com a imagem assim que houver uma.',
     otherSize: '{name} tem {size}, e {reference}, {referenceSize}: uma leitura de outro tamanho, não ' +
@@ -158,11 +144,48 @@ module.exports = {
     comparing: 'Comparando {name} com {reference}\u2026',
     compareUnreadable: 'Não foi possível ler {name}: escolha-o de novo.',
     identical: '{name} e {reference} são idênticos: todos os {size} são iguais.',
-    secondReadIdentical: 'O chip antigo é lido igual duas vezes: amplie o dump.',
     readBackIdentical: 'O chip novo contém a imagem.',
-    differs: '{name} difere de {reference} em {size}. O primeiro está em {offset}, em {region}.',
-    secondReadDiffers: 'O chip antigo é lido diferente de uma leitura para outra: confira a garra e os ' +
-      'contatos dela, leia o chip de novo e amplie só um dump em que duas leituras concordem.',
-    readBackDiffers: 'Grave o chip novo de novo com a imagem, e leia-o de volta outra vez.',
+    pageFailed: 'Algo deu errado na própria página, não no dump. Recarregue a página e amplie o dump de ' +
+      'novo; se o erro se repetir, informe, por favor, a linha abaixo.',
+    changed: '{name} mudou no disco, ou foi movido, renomeado ou apagado, depois de ser escolhido.',
+    changedAdvice: 'Escolha-o de novo onde ele está agora, para que a página leia o que ele contém agora.',
+    tooLongToCompare: '{name} não foi comparado: o dump {reference} tem {size}, grande demais para ser lido ' +
+      'inteiro na página. Compare os dois arquivos com `cmp` no Linux e no macOS, ou com `fc /b` ' +
+      'no Windows.',
+    readBackIsFourMiB: 'Uma releitura de 4\u00a0MiB é, muito provavelmente, o dump do chip antigo, ou uma ' +
+      'leitura feita com o gravador ainda ajustado para o chip antigo: ajuste-o para o chip de ' +
+      '16\u00a0MiB e leia o chip novo.',
+    secondReadIsTheDump: '{name} é o próprio dump, escolhido uma segunda vez; não é uma segunda leitura do chip. Leia o chip antigo de novo para um arquivo novo e escolha esse aqui.',
+    secondReadIdentical: 'As duas leituras do chip antigo batem: amplie o dump.',
+    secondReadNotFourMiB: 'Elas batem, mas têm {size}, e o dump de um chip de 4\u00a0MiB tem {dumpSize}: nenhuma é uma leitura completa do chip antigo. Ajuste o gravador para o chip antigo e leia-o de novo.',
+    secondReadStillNoAnswer: 'As duas leituras falharam do mesmo jeito: todo byte vale {value}, então o chip ' +
+      'continua sem responder. Confira a garra e os contatos dela, a alimentação do chip e o ' +
+      'tamanho dele, e leia-o de novo; não amplie nenhuma das duas leituras.',
+    secondReadStillHeldLow: 'As duas leituras falharam do mesmo jeito: todo byte vale {value}, então uma ' +
+      'linha de dados do chip continua presa em nível baixo. Confira a garra e os contatos dela e ' +
+      'leia o chip de novo; não amplie nenhuma das duas leituras.',
+    secondReadBothRepeat: 'As duas leituras se repetem a cada {mebibytes}\u00a0MiB: muito provavelmente o ' +
+      'chip é de {mebibytes}\u00a0MiB, ou o gravador está ajustado para outro chip. Confira a ' +
+      'marcação no chip, ajuste o gravador para ele e leia-o de novo: este layout é para um chip ' +
+      'de 4\u00a0MiB.',
+    secondReadBothEmptyTail: 'Nas duas leituras, todo byte dos últimos 64\u00a0KiB vale {value}, justamente ' +
+      'onde ficam os dados de calibração do rádio: os dados do chip antigo não estão neste dump. ' +
+      'Guarde o chip antigo; um chip novo feito com este dump ligaria sem o rádio funcionando.',
+    differs: {
+      one: '{name} difere de {reference} em {count} byte.',
+      many: '{name} difere de {reference} em {count} de bytes.',
+      other: '{name} difere de {reference} em {count} bytes.',
+    },
+    firstInHead: 'O primeiro byte diferente está em {offset}, no início mantido (0x000000–0x3EFFFF).',
+    firstInDumpTail: 'O primeiro byte diferente está em {offset}, nos últimos 64\u00a0KiB, que vão para o ' +
+      'final (0x3F0000–0x3FFFFF).',
+    firstPastDump: 'O primeiro byte diferente está em {offset}, depois dos primeiros 4\u00a0MiB, numa parte que não é ampliada.',
+    firstInGap: 'O primeiro byte diferente está em {offset}, no intervalo de zeros (0x3F0000–0xFEFFFF).',
+    firstInImageTail: 'O primeiro byte diferente está em {offset}, nos últimos 64\u00a0KiB movidos ' +
+      '(0xFF0000–0xFFFFFF).',
+    firstPastImage: 'O primeiro byte diferente está em {offset}, depois dos primeiros 16\u00a0MiB.',
+    secondReadDiffers: 'As leituras do chip antigo não batem entre si: confira a garra e os contatos dela, ' +
+      'leia o chip de novo e amplie só um dump em que duas leituras concordem.',
+    readBackDiffers: 'Grave a imagem no chip novo mais uma vez e leia-o de volta.',
   },
 };

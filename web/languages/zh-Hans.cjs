@@ -12,11 +12,10 @@
 module.exports = {
   code: 'zh-Hans',
   name: '简体中文',
+  quotes: ['\u201c', '\u201d'],
   sameAsEnglish: ['imageEnd'],
   texts: {
     sentenceGap: '',
-    quoted: '\u201c{name}\u201d',
-    bytes: '{count} 字节',
     language: '语言',
     intro: '把 4\u00a0MiB 闪存芯片的转储文件扩展为适用于更大芯片的 16\u00a0MiB 镜像：转储文件的前 4\u00a0MiB' +
       '（减去 64\u00a0KiB）保留在开头，最后 64\u00a0KiB 移到最末尾，中间的 12\u00a0MiB 为零字节。一切都在' +
@@ -40,9 +39,9 @@ module.exports = {
       '（原位于 `0x3F0000`\u2013`0x3FFFFF`）',
     checksumOf: '{name} 的 SHA-256',
     computing: '正在计算\u2026',
-    notComputed: '（{size} 的文件不计算）',
+    notComputed: '（文件大小为 {size}，不计算）',
     notReadAgain: '（无法再次读取该文件）',
-    readBackHelp: '烧写新芯片后，把它读回（例如 `flashrom -p PROGRAMMER -r readback.bin`），并在下方' +
+    readBackHelp: '烧写新芯片后，把它读回（例如 `flashrom -p <编程器> -r readback.bin`），并在下方' +
       '“新芯片的回读文件”处选择回读文件：页面会把它与镜像比较。在其他地方，Linux 上的 ' +
       '`sha256sum readback.bin`（macOS 上为 `shasum -a 256 readback.bin`）或 PowerShell 中的 ' +
       '`Get-FileHash readback.bin` 输出的必须是上方镜像的 SHA-256。',
@@ -64,8 +63,6 @@ module.exports = {
     widening: '正在扩展 {name}\u2026',
     ready: '{image} 已就绪：{dump} 的 16\u00a0MiB 镜像（{size}）。',
     toolEnded: 'romstretcher 以状态 {status} 结束。',
-    pageFailed: '页面出错了，这不是转储文件的问题。请重新加载页面并再次扩展该转储文件；如果仍然出错，' +
-      '请报告下面这一行。',
 
     cutSplitsALetter: '无法从文件名 {name} 的末尾截去 {count} 个字节而不拆开一个字符。请在上方填写镜像的' +
       '文件名，然后再次扩展。',
@@ -90,10 +87,6 @@ module.exports = {
     longer: '{name} 长 {size}；4\u00a0MiB 芯片的转储文件应为 {dumpSize}。只有它的前 4\u00a0MiB 会被扩展，' +
       '与命令行相同，镜像末尾将是它的 0x3F0000\u20130x3FFFFF 字节，而不是它自己的末尾。只有当它的前 ' +
       '4\u00a0MiB 就是该芯片的转储时才扩展它。',
-    changed: '{name} 在被选择之后，其磁盘上的内容发生了变化。',
-    changedAdvice: '请重新选择它，让页面读取它现在的内容。',
-    gone: '{name} 已不在被选择时的位置。',
-    goneAdvice: '它在被选择后被移动、改名或删除了：请在它现在的位置重新选择它。',
     unreadable: '无法读取 {name}。',
     unreadableAdvice: '浏览器被拒绝读取该文件：它可能正在编程器的软件中打开，或位于已经不在的磁盘上。' +
       '请关闭占用它的程序，或把它复制到别处，然后重新选择。',
@@ -108,17 +101,11 @@ module.exports = {
     repeats: '{name} 每 {mebibytes}\u00a0MiB 重复一次：按 4\u00a0MiB 读取的 {mebibytes}\u00a0MiB 芯片会从' +
       '头再次应答。请核对芯片上的型号标记及其容量：此布局适用于 4\u00a0MiB 芯片。如果芯片确为 ' +
       '4\u00a0MiB，请把编程器设为该芯片并重新读取。',
-    emptyTail: '{name} 的最后 64\u00a0KiB（0x3F0000\u20130x3FFFFF）全部是 0xFF。正是这一块会被移到新芯片' +
+    emptyTail: '{name} 的最后 64\u00a0KiB（0x3F0000\u20130x3FFFFF）全部是 {value}。正是这一块会被移到新芯片' +
       '的末尾；在此布局所针对的路由器上，它存放无线射频的校准数据：没有它，新芯片启动后无线将无法' +
       '工作。请重新读取芯片，并在下方比较两次读取；如果两者一致，请保留旧芯片，因为它的数据不在' +
       '这个转储文件中。',
 
-    regionHead: '保留的开头部分（0x000000\u20130x3EFFFF）',
-    regionDumpTail: '最后 64\u00a0KiB，它们会被移到末尾（0x3F0000\u20130x3FFFFF）',
-    regionPastDump: '前 4\u00a0MiB 之后不会被扩展的部分',
-    regionGap: '零字节间隙（0x3F0000\u20130xFEFFFF）',
-    regionImageTail: '移过来的最后 64\u00a0KiB（0xFF0000\u20130xFFFFFF）',
-    regionPastImage: '16\u00a0MiB 之后的部分',
     awaitingDump: '已选择 {name}；一旦有了转储文件就会与之比较。',
     awaitingImage: '已选择 {name}；一旦有了镜像就会与之比较。',
     otherSize: '{name} 长 {size}，而 {reference} 长 {referenceSize}：大小不同的读取，未比较。',
@@ -127,12 +114,31 @@ module.exports = {
       '重新回读。',
     comparing: '正在比较 {name} 与 {reference}\u2026',
     compareUnreadable: '无法读取 {name}：请重新选择。',
-    identical: '{name} 与 {reference} 完全相同：全部 {size} 都一致。',
-    secondReadIdentical: '旧芯片两次读取结果相同：可以扩展该转储文件。',
+    identical: '{name} 与 {reference} 完全相同：全部 {size}都一致。',
     readBackIdentical: '新芯片中是该镜像。',
-    differs: '{name} 与 {reference} 有 {size} 不同。第一个不同之处位于 {offset}，在{region}中。',
-    secondReadDiffers: '旧芯片每次读取的结果都不同：请检查夹子及其触点，重新读取芯片，只扩展两次读取' +
-      '一致的转储文件。',
     readBackDiffers: '请用该镜像重新烧写新芯片，然后再次回读。',
+    pageFailed: '页面本身出了问题，与转储文件无关。请重新加载页面并再次扩展该转储文件；如果仍然出问题，请报告下面这一行。',
+    changed: '{name} 在被选择之后已在磁盘上被修改、移动、改名或删除。',
+    changedAdvice: '请在它现在的位置重新选择它，让页面读取它现在的内容。',
+    tooLongToCompare: '{name} 未比较：转储文件 {reference} 大小为 {size}，太大，无法在页面中整个读取。请在 Linux 和 macOS 上用 `cmp`，或在 ' +
+      'Windows 上用 `fc /b` 比较这两个文件。',
+    readBackIsFourMiB: '4\u00a0MiB 的回读文件很可能是旧芯片的转储文件，或是编程器仍设为旧芯片时读出的：请把编程器设为 16\u00a0MiB 芯片，再读取新芯片。',
+    secondReadIsTheDump: '{name} 就是转储文件本身，只是第二次被选择，并不是芯片的第二次读取。请把旧芯片重新读到一个新文件里，并在这里选择那个文件。',
+    secondReadIdentical: '旧芯片的两次读取结果一致：可以扩展该转储文件。',
+    secondReadNotFourMiB: '两者一致，但大小为 {size}，而 4\u00a0MiB 芯片的转储文件应为 {dumpSize}：两者都不是旧芯片的完整读取。请把编程器设为旧芯片，然后重新读取。',
+    secondReadStillNoAnswer: '两次读取以同样的方式失败：每个字节都是 {value}，说明芯片仍然没有应答。请检查夹子及其触点、芯片的供电及其容量，然后重新读取；两次读取都不要扩展。',
+    secondReadStillHeldLow: '两次读取以同样的方式失败：每个字节都是 {value}，说明芯片的一条数据线仍被拉低。请检查夹子及其触点，然后重新读取芯片；两次读取都不要扩展。',
+    secondReadBothRepeat: '两次读取都每 {mebibytes}\u00a0MiB 重复一次：很可能芯片是 {mebibytes}\u00a0MiB ' +
+      '的，或编程器设成了另一种芯片。请核对芯片上的型号标记，把编程器设为该芯片并重新读取：此布局适用于 4\u00a0MiB 芯片。',
+    secondReadBothEmptyTail: '两次读取的最后 64\u00a0KiB 每个字节都是 ' +
+      '{value}，而无线射频的校准数据本应在那里：旧芯片的数据不在这个转储文件中。请保留旧芯片；用这个转储文件做出的新芯片启动后无线将无法工作。',
+    differs: '{name} 与 {reference} 有 {count} 个字节不同。',
+    firstInHead: '第一个不同的字节位于 {offset}，在保留的开头部分（0x000000–0x3EFFFF）内。',
+    firstInDumpTail: '第一个不同的字节位于 {offset}，在会被移到末尾的最后 64\u00a0KiB（0x3F0000–0x3FFFFF）内。',
+    firstPastDump: '第一个不同的字节位于 {offset}，处在前 4\u00a0MiB 之后不会被扩展的部分。',
+    firstInGap: '第一个不同的字节位于 {offset}，在零字节间隙（0x3F0000–0xFEFFFF）内。',
+    firstInImageTail: '第一个不同的字节位于 {offset}，在移过来的最后 64\u00a0KiB（0xFF0000–0xFFFFFF）内。',
+    firstPastImage: '第一个不同的字节位于 {offset}，在前 16\u00a0MiB 之后的部分。',
+    secondReadDiffers: '旧芯片的几次读取结果互不相同：请检查夹子及其触点，重新读取芯片，只扩展两次读取一致的转储文件。',
   },
 };
