@@ -56,8 +56,8 @@
   // Browsers change these in a download's name (the file systems of
   // Windows and macOS hold none of them, and the direction controls would
   // show the name as another), and take off a leading dot.
-  const LETTERS_BROWSERS_REPLACE = /[\\:*?"<>|\u0000-\u001f\u007f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/u;
   const CONTROLS = /[\u0000-\u001f\u007f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/u;
+  const LETTERS_BROWSERS_REPLACE = new RegExp(`[\\\\:*?"<>|]|${CONTROLS.source}`, 'u');
   // The tool's texts, from the table it prints them from; put in when the
   // page is assembled.
   const MESSAGES = JSON.parse('@MESSAGES@');
