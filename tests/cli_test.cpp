@@ -36,9 +36,8 @@ const std::string& patterned_dump()
 
 void expect_image_prefix(const fs::path& file, const std::string& source, std::size_t length)
 {
-    const std::string written = read_file(file);
-    ASSERT_EQ(written.size(), length) << file;
-    EXPECT_TRUE(written == expected_image(source, length)) << file << " differs from the layout";
+    EXPECT_TRUE(same_bytes(read_file(file), expected_image(source, length)))
+        << file << " differs from the layout";
 }
 
 // --- Layout by source size -------------------------------------------------
@@ -70,7 +69,7 @@ TEST_P(Layout, WritesTheImageOrItsWholeBlocksBeforeTheShortRead)
     EXPECT_EQ(result.status, row.status);
     EXPECT_EQ(result.out, as_printed(row.out));
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(read_file(dir.path() / "src.bin"), source);
+    EXPECT_TRUE(same_bytes(read_file(dir.path() / "src.bin"), source));
     expect_image_prefix(dir.path() / "out.bin", source, row.image_size);
 }
 
@@ -295,7 +294,7 @@ void expect_unchanged(const fs::path& dir, const ExistingEntry& entry)
     case EntryKind::File:
         EXPECT_EQ(fs::status(path).permissions(), static_cast<fs::perms>(file_mode(entry)))
             << entry.name;
-        EXPECT_EQ(read_file_as_owner(path), entry.content) << entry.name;
+        EXPECT_TRUE(same_bytes(read_file_as_owner(path), entry.content)) << entry.name;
         break;
     case EntryKind::Directory:
         EXPECT_TRUE(fs::is_directory(fs::symlink_status(path))) << entry.name;
@@ -783,7 +782,7 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
     ASSERT_TRUE(held) << "strace never reported a call on out.bin: " << result.err;
     EXPECT_EQ(result.status, 1) << read_file(dir.path() / "trace.txt");
     EXPECT_EQ(result.out, as_printed(OUTPUT_EXISTS_MESSAGE));
-    EXPECT_EQ(read_file(dir.path() / "victim.bin"), victim);
+    EXPECT_TRUE(same_bytes(read_file(dir.path() / "victim.bin"), victim));
     EXPECT_EQ(fs::read_symlink(dir.path() / "out.bin"), "victim.bin");
 }
 

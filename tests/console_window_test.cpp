@@ -282,8 +282,8 @@ TEST_P(OwnWindow, ShowsTheEndingAndWaitsForAKey)
     EXPECT_EQ(wait.status, row.status);
     EXPECT_EQ(console.screen(), shown + PRESS_A_KEY_MESSAGE);
     if (row.writes_image) {
-        EXPECT_EQ(read_file(dir.path() / row.output),
-                  expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE));
+        EXPECT_TRUE(same_bytes(read_file(dir.path() / row.output),
+                               expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE)));
     }
 }
 

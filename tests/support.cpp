@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -116,6 +117,41 @@ std::string read_file(const fs::path& file)
     if (!in)
         throw std::runtime_error("cannot read " + file.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// FNV-1a, 64 bits: enough to tell two contents apart in a message.
+std::uint64_t digest_of(const std::string& bytes)
+{
+    constexpr std::uint64_t OFFSET_BASIS = 0xcbf29ce484222325;
+    constexpr std::uint64_t PRIME = 0x100000001b3;
+    std::uint64_t digest = OFFSET_BASIS;
+    for (const char byte : bytes)
+        digest = (digest ^ static_cast<unsigned char>(byte)) * PRIME;
+    return digest;
+}
+
+std::string hex(std::uint64_t value)
+{
+    std::ostringstream out;
+    out << "0x" << std::hex << std::uppercase << value;
+    return out.str();
+}
+
+}  // namespace
+
+testing::AssertionResult same_bytes(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return testing::AssertionSuccess();
+    const auto [at, unused] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    static_cast<void>(unused);
+    return testing::AssertionFailure()
+           << actual.size() << " bytes, not " << expected.size() << "; the first difference at "
+           << hex(static_cast<std::uint64_t>(at - actual.begin())) << "; digest "
+           << hex(digest_of(actual)) << ", not " << hex(digest_of(expected));
 }
 
 void write_file(const fs::path& file, const std::string& bytes, mode_t mode)

@@ -45,6 +45,12 @@ private:
 };
 
 std::string read_file(const fs::path& file);
+
+// Whether `actual` holds exactly the bytes of `expected`. Where it does not,
+// the failure says so in one line: both sizes, the first offset that
+// differs and a digest of each, never the bytes themselves, which may be a
+// 16 MiB image.
+testing::AssertionResult same_bytes(const std::string& actual, const std::string& expected);
 void write_file(const fs::path& file, const std::string& bytes, mode_t mode = 0644);
 
 // Every 512-byte block starts with its own number, and every byte position
