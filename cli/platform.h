@@ -25,7 +25,9 @@ void keep_own_window_open();
 void tell_how_to_start();
 void tell_image_written(const native_char* output_name);
 
-// Opens a source for binary reading; null when it cannot be opened.
+// Opens a source for binary reading; null when it cannot be opened, or
+// when it is a device that would be read for ever for want of input: a
+// terminal on POSIX; on Windows anything but a file on a disk.
 std::FILE* open_source(const native_char* name);
 
 // Creates an output for binary writing only if nothing of that name exists,

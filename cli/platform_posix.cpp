@@ -1,7 +1,8 @@
 #include "platform.h"
 
-// POSIX has <stdio.h> declare off_t; <cstdio> need not.
+// POSIX has <stdio.h> declare off_t and fileno; <cstdio> need not.
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,9 +17,18 @@ void keep_own_window_open() {}
 void tell_how_to_start() {}
 void tell_image_written(const native_char* /*output_name*/) {}
 
+// A terminal given as the dump would be read for whatever is typed on it,
+// for ever where nobody types (a launcher, a script): it is refused as a
+// source that cannot be opened, before anything is created. Other devices
+// stay sources: a flash chip's own device (/dev/mtd0) holds a dump too.
 std::FILE* open_source(const native_char* name)
 {
-    return std::fopen(name, "rb");
+    std::FILE* source = std::fopen(name, "rb");
+    if (source && isatty(fileno(source))) {
+        static_cast<void>(std::fclose(source));
+        return nullptr;
+    }
+    return source;
 }
 
 // "x" is O_CREAT|O_EXCL: a name that exists in any form, an unreadable file,

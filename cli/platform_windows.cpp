@@ -129,9 +129,25 @@ void tell_image_written(const native_char* output_name)
                      length > 0 && length < LONGEST_NAME ? full_name : output_name);
 }
 
+// A dump is a file on a disk. CON, CONIN$, COM1, LPT1, a pipe and NUL open
+// for reading as well, and reading a console or a port waits for whatever
+// comes, for ever where nothing does (a launcher with no window, a script
+// with its output on a pipe). Such a source is refused as one that cannot
+// be opened, by its handle's type, before anything is created: no list of
+// device names, which Windows changes from version to version, and no
+// empty image left behind by NUL, which reads as empty.
 std::FILE* open_source(const native_char* name)
 {
-    return _wfopen(name, L"rb");
+    std::FILE* source = _wfopen(name, L"rb");
+    if (!source)
+        return nullptr;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the CRT hands the handle out as an integer.
+    auto* const handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(source)));
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        static_cast<void>(std::fclose(source));
+        return nullptr;
+    }
+    return source;
 }
 
 // The MinGW C runtime ignores the "x" mode letter and would empty an

@@ -1,13 +1,18 @@
 // The built tool run as a user runs it: in a fresh folder, checking stdout
 // byte for byte, the exit status, an empty stderr, and every file left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>  // posix_openpt, grantpt, unlockpt and ptsname, which <cstdlib> need not declare
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -438,6 +443,20 @@ const std::vector<RunCase> RUN_CASES = {
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .only_on_windows(DEVICE_NAMES),
+    // A device opens as a source too, and a console or a port would be read
+    // for ever: only a file on a disk is a dump, and nothing is created.
+    run("SourceIsTheConsole", {"CON", "out.bin"})
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "CON"))
+        .only_on_windows(DEVICE_NAMES),
+    run("SourceIsTheConsoleInput", {"CONIN$", "out.bin"})
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "CONIN$"))
+        .only_on_windows(DEVICE_NAMES),
+    run("SourceIsASerialPort", {"COM1", "out.bin"})
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "COM1"))
+        .only_on_windows(DEVICE_NAMES),
+    run("SourceIsTheNulDevice", {"NUL", "out.bin"})
+        .fails_with(named(CANNOT_OPEN_SOURCE_MESSAGE, "NUL"))
+        .only_on_windows(DEVICE_NAMES),
     run("OutputIsAStreamOfAnExistingFile", {"src.bin", "out.bin:s"})
         .with_existing({{"out.bin"}})
         .with_source("src.bin")
@@ -706,6 +725,41 @@ TEST(WindowsSource, ADumpHeldOpenByAnotherProgramIsRead)
         EXPECT_EQ(result.status, 0);
         expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
     }
+}
+
+// A terminal as the dump, as a script that builds the name from a variable
+// may give it: read, it would wait for whatever is typed on it. It is
+// refused at once, and nothing is created.
+TEST(PosixSource, ATerminalAsTheDumpIsRefusedAtOnce)
+{
+    if (tool_runs_on_windows())
+        SKIP_UNLESS_REQUIRED("a POSIX terminal is no name of the Windows build's");
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0) << "no pseudo-terminal: " << std::strerror(errno);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const std::string name = ptsname(terminal);
+    TempDir dir;
+
+    // A tool that reads the terminal waits for ever: it is stopped, and
+    // says so, rather than hold the test to its time limit.
+    constexpr auto READ_FOR_EVER = std::chrono::seconds(30);
+    Running running = start_tool(dir.path(), {name, "out.bin"});
+    const auto until = std::chrono::steady_clock::now() + READ_FOR_EVER;
+    siginfo_t ended{};
+    while (waitid(P_PID, static_cast<id_t>(running.pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           ended.si_pid == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool still_reading = ended.si_pid == 0;
+    if (still_reading)
+        kill(running.pid, SIGKILL);
+    const RunResult result = wait_program(running);
+    close(terminal);
+
+    ASSERT_FALSE(still_reading) << "the tool was still reading the terminal after 30 s";
+    EXPECT_EQ(result.out, named(CANNOT_OPEN_SOURCE_MESSAGE, name));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{});
 }
 
 // --- Races and full disks ---------------------------------------------------

@@ -196,14 +196,16 @@ KeyWait wait_for_the_prompt_then_press_a_key(
     return wait;
 }
 
-// Starts `words` (a command and its arguments, after `before` in sh) on a
-// terminal of its own in dir; nothing is typed until press_key.
+// Starts `words` (a command and its arguments, between `before` and
+// `after` in sh) on a terminal of its own in dir; nothing is typed until
+// press_key.
 Console open_console(const fs::path& dir, const std::string& before,
-                     const std::vector<std::string>& words)
+                     const std::vector<std::string>& words, const std::string& after = "")
 {
     std::string command = before;
     for (const std::string& word : words)
         command += shell_quoted(word) + " ";
+    command += after;
     RunOptions options;
     options.input_pipe = true;
     return Console{start_program(dir, find_program("timeout"),
@@ -413,11 +415,13 @@ TEST_P(StartedWithoutAWindow, EndsByItselfWithItsStatus)
     Console console = open_console(dir.path(), "", words);
     const int status = console.finish();
 
-    EXPECT_EQ(status, row.status) << "124 means it waited for a key; " << console.screen();
+    EXPECT_EQ(status, row.status) << "124 means it waited for a key or for input; " << console.screen();
     EXPECT_EQ(console.screen().find(PRESS_A_KEY_MESSAGE), std::string::npos) << console.screen();
     if (row.writes_image) {
-        EXPECT_EQ(read_file(dir.path() / "out.bin"),
-                  expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE));
+        EXPECT_TRUE(same_bytes(read_file(dir.path() / "out.bin"),
+                               expected_image(patterned_source(SOURCE_SIZE), IMAGE_SIZE)));
+    } else {
+        EXPECT_FALSE(fs::exists(dir.path() / "out.bin"));
     }
 }
 
@@ -428,7 +432,12 @@ INSTANTIATE_TEST_SUITE_P(
         HiddenStartCase{"NoWindowWithoutArguments", "no-window", {}, 1, false},
         HiddenStartCase{"NoWindowWidening", "no-window", {"src.bin", "out.bin"}, 0, true},
         HiddenStartCase{"DetachedWithoutArguments", "detached", {}, 1, false},
-        HiddenStartCase{"DetachedWidening", "detached", {"src.bin", "out.bin"}, 0, true}),
+        HiddenStartCase{"DetachedWidening", "detached", {"src.bin", "out.bin"}, 0, true},
+        // A console or a port as the dump would be read for ever: nobody
+        // types into a console that has no window.
+        HiddenStartCase{"NoWindowConsoleAsTheDump", "no-window", {"CON", "out.bin"}, 1, false},
+        HiddenStartCase{"NoWindowConsoleInputAsTheDump", "no-window", {"CONIN$", "out.bin"}, 1, false},
+        HiddenStartCase{"NoWindowSerialPortAsTheDump", "no-window", {"COM1", "out.bin"}, 1, false}),
     title_of<HiddenStartCase>);
 // clang-format on
 
@@ -528,6 +537,28 @@ TEST(SharedConsole, TheCodePageIsLeftAsItWas)
 
     EXPECT_EQ(status, 1) << "2 means the helper found the code page changed";
     EXPECT_EQ(console.screen(), named(CANNOT_OPEN_SOURCE_MESSAGE, "\u043d\u0435\u0442.bin"));
+}
+
+// A console or a port given as the dump, from a console that a shell
+// shares, with the tool's output on a pipe, as a script that builds the
+// name from a variable may run it: the tool ends at once with the
+// message, rather than wait for input, and creates nothing.
+TEST(SharedConsole, ADeviceAsTheDumpEndsWithItsMessage)
+{
+    SKIP_UNLESS_WINDOWS_WITH_SCRIPT("a console that the tool shares is the Windows build's");
+    for (const char* device : {"CON", "CONIN$", "COM1"}) {
+        SCOPED_TRACE(device);
+        TempDir dir;
+
+        Console console = open_console(dir.path(), "{ ", tool_with({device, "out.bin"}),
+                                       "; echo $? >status.txt; } | cat");
+        const int status = console.finish();
+
+        EXPECT_EQ(status, 0) << "124 means it waited for input";
+        EXPECT_EQ(console.screen(), named(CANNOT_OPEN_SOURCE_MESSAGE, device));
+        EXPECT_EQ(read_file(dir.path() / "status.txt"), "1\n");
+        EXPECT_FALSE(fs::exists(dir.path() / "out.bin"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
