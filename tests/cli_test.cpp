@@ -498,6 +498,11 @@ const std::vector<RunCase> RUN_CASES = {
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .as_unprivileged_user(),
+    // An empty second name is a name that no file can have, not a missing
+    // one: no name is derived in its place.
+    run("EmptyOutputName", {"src.bin", ""})
+        .with_source("src.bin")
+        .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "")),
     run("OutputDirectoryMissing", {"src.bin", "nodir/out.bin"})
         .with_source("src.bin")
         .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "nodir/out.bin")),
