@@ -11,7 +11,8 @@
 # library's start file for that link: the executable must carry the mark
 # exactly where that file does (DESIGN.md, "CET"). A PE header carries no
 # link time: it holds 1970, or EPOCH for an executable stripped with
-# SOURCE_DATE_EPOCH=EPOCH, as the release files are.
+# SOURCE_DATE_EPOCH=EPOCH, as the release files are; and it imports only
+# DLLs that Windows holds.
 # What the compiler's options put into code is read from ARCHIVE, a probe
 # compiled with the tool's flags (DESIGN.md, "What the compiler delivers"),
 # one object for each option: a char array guarded by any stack protector,
@@ -95,6 +96,20 @@ pe)
   has "DEP (NX_COMPAT)" '^[[:space:]]+NX_COMPAT' "$headers"
   stamp=$(TZ=UTC date -d "@${3:-0}" '+%a %b %e %H:%M:%S %Y')
   has "no link time in the header ($stamp)" "^Time/Date[[:space:]]+$stamp\$" "$headers"
+  # It needs no DLL beside it, as README promises: every import is a DLL
+  # that Windows itself holds, never the compiler's runtime
+  # (libstdc++-6.dll, libgcc_s_seh-1.dll, libwinpthread-1.dll).
+  imports=$(printf '%s\n' "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p')
+  [ -n "$imports" ] || { echo "MISSING: an import list"; status=1; }
+  for dll in $imports; do
+    case $(printf '%s' "$dll" | tr '[:upper:]' '[:lower:]') in
+    kernel32.dll | user32.dll | msvcrt.dll) echo "ok: imports $dll, which Windows holds" ;;
+    *)
+      echo "MISSING: no DLL beside it, but it imports $dll"
+      status=1
+      ;;
+    esac
+  done
   ;;
 probe)
   symbols=$(readelf -sW "$file") || exit 1
