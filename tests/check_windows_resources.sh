@@ -1,11 +1,12 @@
 #!/bin/sh
 # Reads the Windows executable's resources as Windows does, through the
-# helper program's calls to FindResourceW and VerQueryValueW under wine,
-# and fails unless Windows would start it with its manifest and show its
-# version: the manifest under RT_MANIFEST id 1, well-formed XML, run as the
-# invoker without UI access, long paths asked for where Windows looks for
-# them; the binary file and product versions those of the project; and a
-# translation that names a block of strings that exists.
+# helper program's calls to FindResourceW and VerQueryValueW under wine, and
+# fails unless Windows would start it with its manifest and show its
+# version: the manifest under RT_MANIFEST id 1, well-formed XML, with the
+# identity's required type, name and version, run as the invoker without UI
+# access, long paths asked for where Windows looks for them; the binary file
+# and product versions those of the project; and a translation that names a
+# block of strings that exists.
 # usage: check_windows_resources.sh WINE PREFIX HELPER EXECUTABLE VERSION
 set -u
 wine=$1
@@ -68,6 +69,12 @@ query() {
 is "the root element's namespace" "$(query 'namespace-uri(/*)')" urn:schemas-microsoft-com:asm.v1
 is "the root element" "$(query 'local-name(/*)')" assembly
 is "manifestVersion" "$(query "$(path)/@manifestVersion")" 1.0
+# The identity's type, name and version are the attributes that
+# Microsoft's manifest reference marks required: type win32, and a version
+# of four parts.
+is "assemblyIdentity's type" "$(query "$(path assemblyIdentity)/@type")" win32
+is "assemblyIdentity's name" "$(query "$(path assemblyIdentity)/@name")" romstretcher
+is "assemblyIdentity's version" "$(query "$(path assemblyIdentity)/@version")" "$version.0"
 is "assemblyIdentity's processorArchitecture" "$(query "$(path assemblyIdentity)/@processorArchitecture")" amd64
 is "assemblyIdentity's namespace" "$(query "namespace-uri($(path assemblyIdentity))")" urn:schemas-microsoft-com:asm.v1
 is "trustInfo's namespace" "$(query "namespace-uri($(path trustInfo))")" urn:schemas-microsoft-com:asm.v3
