@@ -1,5 +1,6 @@
 # Holds what names the platforms to cmake/platforms.txt, the one table of
-# them: each row has every column, with words the readers know; each
+# them: each row has every column, with words the readers know, and the
+# 32-bit ARM row is tested on the weakest board that README promises; each
 # platform but the native one has its configure, build, test and workflow
 # preset, its configure preset builds for that platform, README's test
 # command runs every workflow preset in the presets' order, .ci/run runs
@@ -36,6 +37,14 @@ foreach(row IN LISTS rows)
       problem("the row ${name} has the hardening \"${word}\": stack-clash and cet, with a comma, or -")
     endif()
   endforeach()
+  # README promises the 32-bit ARM executable to every Raspberry Pi, the
+  # ARMv6 Pi 1 and Zero included: its tests run on their ARM1176 first.
+  if(PLATFORM_ISA STREQUAL "v6KZ")
+    list(GET PLATFORM_CPUS 0 weakest)
+    if(NOT weakest STREQUAL "arm1176")
+      problem("the row ${name} ships ARM code for v6KZ, the Raspberry Pi 1's and Zero's, and tests it first on \"${weakest}\", not on their arm1176")
+    endif()
+  endif()
 endforeach()
 
 file(READ ${SOURCE_DIR}/CMakePresets.json presets)
