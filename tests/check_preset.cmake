@@ -85,6 +85,20 @@ if(PRESET STREQUAL "sanitize")
     set(ubsan yes)
   endif()
   expect("UndefinedBehaviorSanitizer's handlers in ${TOOL}" "${ubsan}" yes)
+  # A fault found ends the run where it happens, rather than being reported
+  # while the run goes on, and leaks are looked for: what a run under the
+  # sanitizers promises.
+  file(STRINGS ${tool_tree}/build.ninja recover_lines REGEX "FLAGS = .*-fno-sanitize-recover=all")
+  set(stops no)
+  if(recover_lines)
+    set(stops yes)
+  endif()
+  expect("-fno-sanitize-recover=all in the compile lines of ${tool_tree}" ${stops} yes)
+  set(leaks yes)
+  if("$ENV{ASAN_OPTIONS}" MATCHES "detect_leaks=0")
+    set(leaks no)
+  endif()
+  expect("LeakSanitizer on in the tests' ASAN_OPTIONS (\"$ENV{ASAN_OPTIONS}\")" ${leaks} yes)
 endif()
 
 # ctest -N writes Testing/Temporary/LastTest.log of the tree that it lists,
