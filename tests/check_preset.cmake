@@ -19,7 +19,8 @@ endfunction()
 # the names (regular expressions) of tests that it must register.
 set(release_type Release)
 set(native_tests "^Cases/Run\\." "^FlashProgrammer\\." "^executable_is_hardened$"
-  "^compiler_hardening_reaches_the_code$" "^SystemCalls\\." "^manual_page_has_no_groff_warnings$")
+  "^compiler_hardening_reaches_the_code$" "^SystemCalls\\." "^manual_page_has_no_groff_warnings$"
+  "^manual_rows_are_what_the_tool_does$")
 set(cross_tests "^([a-z0-9-]+:)?Cases/Run\\." "^([a-z0-9-]+:)?FlashProgrammer\\."
   "^executable_is_hardened$")
 set(release_tests ${native_tests})
