@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -91,6 +92,28 @@ std::string screen_text(const std::string& terminal)
 struct Console {
     Running running;
     std::string terminal;
+    // What script(1) and wine wrote on their own error stream, which is not
+    // the terminal's.
+    std::string errors;
+    Clock::time_point started = Clock::now();
+
+    // A test that failed with this console says what the console showed
+    // and what its programs said on the side, and how long it ran, so that
+    // a failure that comes by chance leaves its cause.
+    ~Console()
+    {
+        if (!testing::Test::HasFailure())
+            return;
+        const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+        std::cout << "the console ran " << ran.count() << " ms; its screen: "
+                  << testing::PrintToString(screen())
+                  << "; the error stream of script and wine: " << testing::PrintToString(errors)
+                  << '\n';
+    }
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+    Console(Console&&) = delete;
+    Console& operator=(Console&&) = delete;
 
     std::string screen() const { return screen_text(terminal); }
 
@@ -169,6 +192,7 @@ struct Console {
     {
         RunResult rest = wait_program(running);
         terminal += rest.out;
+        errors += rest.err;
         return rest.status;
     }
 };
@@ -212,7 +236,7 @@ Console open_console(const fs::path& dir, const std::string& before,
                                  {"-k", "5", KILL_AFTER_SECONDS, find_program("script"), "-qec",
                                   command, "/dev/null"},
                                  options),
-                   ""};
+                   "", "", Clock::now()};
 }
 
 std::vector<std::string> tool_with(const std::vector<std::string>& args)
