@@ -23,8 +23,8 @@
 # -fstack-clash-protection, and the CET note of -fcf-protection. HARDENING
 # is the hardening column of the platform's row of cmake/platforms.txt:
 # with stack-clash the option must change the frame's code, without it it
-# must not; with cet the note must be there. Without HARDENING neither is
-# checked. OBJDUMP names a GNU objdump that reads the archive's processor
+# must not; with cet the note must be there, without it it must not.
+# Without HARDENING neither is checked. OBJDUMP names a GNU objdump that reads the archive's processor
 # (objdump by default).
 set -u
 kind=$1
@@ -135,8 +135,18 @@ probe)
   for word in "$@"; do
     case $word in hardening=*) hardening=",${word#hardening=}," ;; esac
   done
-  case $hardening in *,cet,*)
+  case $hardening in
+  "") ;;
+  *,cet,*)
     has "CET (IBT and SHSTK property)" 'x86 feature: IBT, SHSTK' "$(readelf -nW "$file")"
+    ;;
+  *)
+    if readelf -nW "$file" | grep -q 'x86 feature:.*IBT'; then
+      echo "CHANGED: the probe is marked for CET (IBT): this compiler marks code, so its row of cmake/platforms.txt says cet"
+      status=1
+    else
+      echo "ok: no CET property, as the platform's row says of this compiler"
+    fi
     ;;
   esac
   # The instructions of a function, without their addresses and the names
