@@ -3,9 +3,10 @@
 # and apt-get, on a PATH that holds nothing else but the few programs the
 # script uses, and checks what it asks of them: nothing where everything is
 # installed, the package lists updated before anything is installed, the
-# status "install ok installed" read exactly, sudo only for a user who is
-# not root, advice that works on a machine with empty package lists, and a
-# test list that holds the package of every program that the tests look up.
+# status "install ok installed" read exactly, a package on hold taken as
+# installed, sudo only for a user who is not root, advice that works on a
+# machine with empty package lists, and a test list that holds the package
+# of every program that the tests look up.
 # usage: check_install_packages.sh SOURCE_DIR
 set -u
 top=$1
@@ -21,6 +22,7 @@ fail() {
 
 # The stand-ins log each call to $scratch/calls. dpkg-query knows the
 # packages listed in $scratch/installed as installed, those in
+# $scratch/held as installed and on hold, those in
 # $scratch/not-installed as known but not installed, and no others.
 bin=$scratch/bin
 mkdir -p "$bin"
@@ -30,7 +32,9 @@ done
 cat >"$bin/dpkg-query" <<'EOF'
 #!/bin/sh
 for package; do :; done
-if grep -qxF -- "$package" "$STUB_DIR/installed"; then
+if [ -f "$STUB_DIR/held" ] && grep -qxF -- "$package" "$STUB_DIR/held"; then
+  printf 'hold ok installed'
+elif grep -qxF -- "$package" "$STUB_DIR/installed"; then
   printf 'install ok installed'
 elif grep -qxF -- "$package" "$STUB_DIR/not-installed"; then
   printf 'unknown ok not-installed'
@@ -87,14 +91,23 @@ for package in cmake make g++; do
   printf '%s\n' "$build_list" | grep -qxF -- "$package" || fail "build lacks $package"
 done
 # Every program that a test looks up, by the package that its test names,
-# and every one that a check script or the release's build says is missing
-# in the words "(Debian package NAME)".
+# every one that a check script, the page's tests or the release's build
+# and check say is missing in the words "(Debian package NAME)", and the
+# launchers that the platforms' rows name.
 needed=$(sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p' "$top"/tests/*.cpp | sort -u)
 [ -n "$needed" ] || fail "no program looked up in tests/*.cpp"
-named=$(cat "$top"/tests/*.sh "$top"/package/* | sed -n 's/.*(Debian package \([a-z0-9.+-]*\)).*/\1/p')
-needs=$(sed -n 's/^need [^ ]* \([a-z0-9.+-]*\)$/\1/p' "$top/package/build")
+named=$(cat "$top"/tests/*.sh "$top"/tests/web/*.cjs "$top"/package/* |
+  sed -n 's/.*(Debian package \([a-z0-9.+-]*\)).*/\1/p')
+needs=$(sed -n 's/^need [^ ]* \([a-z0-9.+-]*\)$/\1/p' "$top/package/build" "$top/package/check")
 [ -n "$needs" ] || fail "package/build needs nothing by name"
-needed=$(printf '%s\n' "$needed" "$named" "$needs" | sort -u)
+# What builds each platform's executable, and what runs it here: qemu-user's
+# programs, wine.
+launchers=$(sh "$top/scripts/platform-rows" | while read -r _ _ _ _ _ _ launcher _ compiler _; do
+  echo "$compiler"
+  case $launcher in qemu-*) echo qemu-user ;; wine) echo wine64 ;; esac
+done)
+printf '%s\n' "$launchers" | grep -qx qemu-user || fail "no platform is run under qemu-user"
+needed=$(printf '%s\n' "$needed" "$named" "$needs" "$launchers" | sort -u)
 for package in $needed; do
   printf '%s\n' "$test_list" | grep -qxF -- "$package" || fail "test lacks $package, which a test needs"
 done
@@ -115,6 +128,13 @@ printf '%s\n' "$test_list" >"$scratch/installed"
 : >"$scratch/not-installed"
 run_script test 1000 sudo || fail "with everything installed the script fails: $(cat "$scratch/output")"
 [ ! -s "$scratch/calls" ] || fail "with everything installed the script calls: $(cat "$scratch/calls")"
+
+# A package held at its version is installed: nothing is asked for it.
+printf '%s\n' "$test_list" | grep -vxF strace >"$scratch/installed"
+echo strace >"$scratch/held"
+run_script test 1000 sudo || fail "with strace on hold the script fails: $(cat "$scratch/output")"
+[ ! -s "$scratch/calls" ] || fail "with strace on hold the script calls: $(cat "$scratch/calls")"
+rm "$scratch/held"
 
 # One package known but not installed, as root: the lists first, then that
 # package alone, without sudo.

@@ -187,14 +187,14 @@ class PuppeteerEngine {
     const browser = name === 'chromium' ?
       await puppeteer.launch({
         browser: 'chrome',
-        executablePath: program('CHROMIUM', ['chromium'], 'chromium'),
+        executablePath: program('CHROMIUM', ['chromium'], 'chromium (Debian package chromium)'),
         headless: true,
         args: [...CHROMIUM_ARGS, ...(look.language ? [`--lang=${look.language}`, `--accept-lang=${look.language}`] : [])],
         env,
       }) :
       await puppeteer.launch({
         browser: 'firefox',
-        executablePath: program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox'),
+        executablePath: program('FIREFOX', ['firefox-esr', 'firefox'], 'Firefox (Debian package firefox-esr)'),
         headless: true,
         extraPrefsFirefox: { ...firefoxPrefs(downloads), ...firefoxLook(look) },
         env,
