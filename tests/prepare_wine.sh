@@ -1,7 +1,9 @@
 #!/bin/sh
 # Creates the wine prefix that the Windows runs share and waits until wine
-# has finished setting it up, so that no test sees wine's first-run messages.
-# usage: prepare_wine.sh WINE PREFIX
+# has finished setting it up, so that no test sees wine's first-run messages;
+# then starts the one wine server that every run of the tests shares. With
+# "stop", ends that server once the runs are done.
+# usage: prepare_wine.sh WINE PREFIX [stop]
 set -eu
 wine=$1
 # wine turns paths into Windows names through the locale's character set: a
@@ -17,9 +19,24 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 log="$2.log"
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
+if [ "${3:-}" = stop ]; then
+  "$server" -k 2>/dev/null || true
+  echo "wine server of $WINEPREFIX stopped"
+  exit 0
+fi
 if ! "$wine" wineboot --init >"$log" 2>&1 || ! "$server" -w >>"$log" 2>&1; then
   cat "$log"
   echo "wine could not set up its prefix in $WINEPREFIX"
   exit 1
 fi
-echo "wine prefix ready in $WINEPREFIX"
+# A server that ends by itself, 3 s after its last client, races with a
+# program that wine starts meanwhile: that program then ends at once, and
+# a console test sees an empty screen, or a run a failed wineboot. One
+# server stays for the whole run instead, until the last test stops it, or
+# ten minutes after its last client if nothing does.
+if ! "$server" -p600 >>"$log" 2>&1; then
+  cat "$log"
+  echo "wine could not start the server that the tests share"
+  exit 1
+fi
+echo "wine prefix ready in $WINEPREFIX, its server running"

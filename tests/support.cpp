@@ -374,8 +374,9 @@ void keep_launcher_service_running()
     // server that runs already refuses to start a second one, which is as
     // good.
     static_cast<void>(run_detached(server, {"-p60"}));
-    if (run_detached(wine, {"wineboot"}) != 0)
-        throw std::runtime_error(wine + " wineboot failed");
+    const int booted = run_detached(wine, {"wineboot"});
+    if (booted != 0)
+        throw std::runtime_error(wine + " wineboot ended with status " + std::to_string(booted));
 }
 
 std::vector<std::string> helper_command()
