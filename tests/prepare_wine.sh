@@ -24,6 +24,9 @@ if [ "${3:-}" = stop ]; then
   echo "wine server of $WINEPREFIX stopped"
   exit 0
 fi
+# The server of an earlier run, which may stay for minutes, goes first:
+# the wait below would wait for it.
+"$server" -k 2>/dev/null || true
 if ! "$wine" wineboot --init >"$log" 2>&1 || ! "$server" -w >>"$log" 2>&1; then
   cat "$log"
   echo "wine could not set up its prefix in $WINEPREFIX"
