@@ -37,7 +37,10 @@ fi
 # a console test sees an empty screen, or a run a failed wineboot. One
 # server stays for the whole run instead, until the last test stops it, or
 # ten minutes after its last client if nothing does.
-if ! "$server" -p600 >>"$log" 2>&1; then
+# Its services start with it here, on the log and no input: started by a
+# test's first run instead, they would hold that test's output open for as
+# long as the server stays, and the test would wait for its end.
+if ! "$server" -p600 >>"$log" 2>&1 || ! "$wine" wineboot >>"$log" 2>&1 </dev/null; then
   cat "$log"
   echo "wine could not start the server that the tests share"
   exit 1
