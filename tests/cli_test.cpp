@@ -688,6 +688,38 @@ TEST(WindowsOutput, ANamedPipeIsRefusedAndGetsNothing)
     EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"src.bin"});
 }
 
+// README.txt lists the letters for which "Cannot open desternation file"
+// is the answer: each of them in a name gets exactly that, and nothing is
+// created. (A colon names a stream, and is refused as existing.)
+TEST(WindowsOutput, EachLetterThatREADMETxtListsGetsTheCreateMessage)
+{
+    if (!tool_runs_on_windows())
+        SKIP_UNLESS_REQUIRED("the letters that Windows refuses are Windows's");
+    const std::string readme = read_file(WINDOWS_README);
+    const std::string before = "allow in a file name (";
+    const std::size_t start = readme.find(before);
+    ASSERT_NE(start, std::string::npos) << "README.txt lists no letters that Windows refuses";
+    const std::size_t end = readme.find(')', start + before.size());
+    std::istringstream letters(readme.substr(start + before.size(), end - start - before.size()));
+    std::vector<std::string> listed;
+    for (std::string letter; letters >> letter;)
+        listed.push_back(letter);
+    ASSERT_FALSE(listed.empty());
+    TempDir dir;
+    write_file(dir.path() / "src.bin", patterned_dump());
+    for (const std::string& letter : listed) {
+        SCOPED_TRACE("the letter " + letter);
+        // Two letters before it, so that a colon cannot be taken for a drive.
+        const std::string name = "ab" + letter + "c.bin";
+
+        const RunResult result = run_tool(dir.path(), {"src.bin", name});
+
+        EXPECT_EQ(result.out, as_printed(named(CANNOT_CREATE_OUTPUT_MESSAGE, name)));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(list_tree(dir.path()), std::vector<std::string>{"src.bin"});
+    }
+}
+
 // The usual way past 260 units: a full name behind \\?\, which Windows
 // takes as it stands, with backslashes only.
 TEST(WindowsOutput, AFullNameBehindTheLongPathPrefixIsWritten)
