@@ -784,7 +784,8 @@ TEST(PosixSource, ATerminalAsTheDumpIsRefusedAtOnce)
     Running running = start_tool(dir.path(), {name, "out.bin"});
     const auto until = std::chrono::steady_clock::now() + READ_FOR_EVER;
     siginfo_t ended{};
-    while (waitid(P_PID, static_cast<id_t>(running.pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+    while (waitid(P_PID, static_cast<id_t>(running.pid), &ended, WEXITED | WNOHANG | WNOWAIT) ==
+               0 &&
            ended.si_pid == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const bool still_reading = ended.si_pid == 0;

@@ -104,9 +104,10 @@ struct Console {
     {
         if (!testing::Test::HasFailure())
             return;
-        const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
-        std::cout << "the console ran " << ran.count() << " ms; its screen: "
-                  << testing::PrintToString(screen())
+        const auto ran =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+        std::cout << "the console ran " << ran.count()
+                  << " ms; its screen: " << testing::PrintToString(screen())
                   << "; the error stream of script and wine: " << testing::PrintToString(errors)
                   << '\n';
     }
@@ -439,7 +440,8 @@ TEST_P(StartedWithoutAWindow, EndsByItselfWithItsStatus)
     Console console = open_console(dir.path(), "", words);
     const int status = console.finish();
 
-    EXPECT_EQ(status, row.status) << "124 means it waited for a key or for input; " << console.screen();
+    EXPECT_EQ(status, row.status) << "124 means it waited for a key or for input; "
+                                  << console.screen();
     EXPECT_EQ(console.screen().find(PRESS_A_KEY_MESSAGE), std::string::npos) << console.screen();
     if (row.writes_image) {
         EXPECT_TRUE(same_bytes(read_file(dir.path() / "out.bin"),

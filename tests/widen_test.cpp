@@ -97,7 +97,8 @@ TEST_P(CopyBlocksShort, ExitsAndKeepsWholeBlocks)
         EXPECT_EXIT(copy_blocks(streams.source(), streams.output(), GetParam().block_count),
                     testing::ExitedWithCode(1), "");
     }
-    EXPECT_TRUE(same_bytes(read_file(dir.path() / "out.bin"), source.substr(0, GetParam().output_bytes)));
+    EXPECT_TRUE(
+        same_bytes(read_file(dir.path() / "out.bin"), source.substr(0, GetParam().output_bytes)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyBlocksShort,
