@@ -285,15 +285,16 @@
     imageUrl = null;
   };
 
-  // Scrolls the window so that what says why and the elements beside it
-  // are all in view, at any zoom; where they cannot all be, the topmost
-  // comes first.
-  const bringIntoView = (reason, ...others) => {
+  // Scrolls the window so that the elements are all in view, at any zoom;
+  // where they cannot all be, the top of `first` comes first.
+  const bringIntoView = (first, elements) => {
     const margin = 8;
-    const boxes = [reason, ...others].map((element) => element.getBoundingClientRect());
+    const boxes = elements.map((element) => element.getBoundingClientRect());
     const top = Math.min(...boxes.map((box) => box.top));
     const bottom = Math.max(...boxes.map((box) => box.bottom));
-    if (bottom - top + 2 * margin > innerHeight || top < margin) {
+    if (bottom - top + 2 * margin > innerHeight) {
+      scrollBy(0, first.getBoundingClientRect().top - margin);
+    } else if (top < margin) {
       scrollBy(0, top - margin);
     } else if (bottom > innerHeight - margin) {
       scrollBy(0, bottom - innerHeight + margin);
@@ -303,9 +304,12 @@
   // Moves the focus to the control that the person needs next, so that a
   // keyboard or screen-reader user lands on it too, with what says why
   // (and any other choice given) in view beside it.
+  // Where they cannot all be in view, the topmost comes first.
   const focusWithReason = (control, reason = messages, ...others) => {
     control.focus({ preventScroll: true });
-    bringIntoView(reason, control, ...others);
+    const elements = [reason, control, ...others];
+    const topmost = elements.reduce((a, b) => (b.getBoundingClientRect().top < a.getBoundingClientRect().top ? b : a));
+    bringIntoView(topmost, elements);
   };
 
   // The tool counts bytes of UTF-8; a cut before a continuation byte would
@@ -784,35 +788,41 @@
         return true;
       }
       say(false, phrase('comparing', names));
-      result.setAttribute('aria-busy', 'true');
+      let found;
       try {
-        let found;
-        try {
-          found = await differences(reference.bytes, file);
-        } catch {
-          if (turn === latest) say(true, phrase('compareUnreadable', names));
-          return turn === latest;
-        }
-        if (turn !== latest) return false;
-        if (found.count === 0) {
-          say(false, phrase('identical', { ...names, size: bytesOf(file.size) }), options.identical(reference));
-          return true;
-        }
-        const where = options.regions.find((part) => found.first < part.end).text;
-        say(true, phrase('differs', { ...names, count: found.count }), phrase(where, { offset: offsetOf(found.first) }),
-          phrase(options.different));
-        drawMarks(bar, found.marks, reference.bytes.length, options.parts);
-        return true;
-      } finally {
-        if (turn === latest) result.setAttribute('aria-busy', 'false');
+        found = await differences(reference.bytes, file);
+      } catch {
+        if (turn === latest) say(true, phrase('compareUnreadable', names));
+        return turn === latest;
       }
+      if (turn !== latest) return false;
+      if (found.count === 0) {
+        say(false, phrase('identical', { ...names, size: bytesOf(file.size) }), options.identical(reference));
+        return true;
+      }
+      const where = options.regions.find((part) => found.first < part.end).text;
+      say(true, phrase('differs', { ...names, count: found.count }), phrase(where, { offset: offsetOf(found.first) }),
+        phrase(options.different));
+      drawMarks(bar, found.marks, reference.bytes.length, options.parts);
+      return true;
     };
+    // aria-busy, from the start of the latest compare to its verdict, tells
+    // assistive technology, and the page's tests, that a verdict is coming:
+    // reading the reference (a dump of up to 64 MiB) takes a while too.
     const compare = async (byPick = false) => {
       latest += 1;
       const turn = latest;
       bar.hidden = true;
-      const ended = await judge(turn, picker.files[0]);
-      if (ended && byPick) bringIntoView(result, picker);
+      result.setAttribute('aria-busy', 'true');
+      let ended = false;
+      try {
+        ended = await judge(turn, picker.files[0]);
+      } finally {
+        if (turn === latest) result.setAttribute('aria-busy', 'false');
+      }
+      // The verdict and its picture matter more than the input above them,
+      // which is in view as well wherever there is room.
+      if (ended && byPick) bringIntoView(result, [result, picker]);
     };
     // A read picked again under the same name, read anew, is a change too.
     picker.addEventListener('click', () => { picker.value = ''; });

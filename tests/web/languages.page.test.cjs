@@ -89,8 +89,14 @@ async function widenWithName(state, name) {
   await waitInPage(state.session, notBusy, 'the end of the run');
 }
 
+// Waits for the compare that the last run started to end, so that only the
+// next pick's verdict can follow.
+const settledCompare = (state, result) => waitInPage(state.session,
+  (selector) => document.querySelector(selector).getAttribute('aria-busy') !== 'true', `the end of ${result}'s compare`, result);
+
 // Picks a read-back and returns its verdict once the compare is done.
 async function compare(state, name, bytes) {
+  await settledCompare(state, '#read-back-result');
   await state.session.evaluate(() => { document.getElementById('read-back-verdict').textContent = ''; });
   await choose(state, name, bytes, '#read-back');
   return waitInPage(state.session, () => {
@@ -252,6 +258,7 @@ describe(`a browser set to the pseudo-language ${PSEUDO_LANGUAGE}`, () => {
     },
     compared: async () => {
       await pick(state, 'board.bin', patterned);
+      await settledCompare(state, '#second-read-result');
       await state.session.evaluate(() => { document.getElementById('second-read-verdict').textContent = ''; });
       const other = Buffer.from(patterned);
       other[0x3f1234] ^= 0xff;

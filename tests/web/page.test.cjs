@@ -602,6 +602,10 @@ const compareWith = (input, name, bytes) => compareFile(input, dumpFile(name, by
 
 async function compareFile(input, file) {
   const verdict = `#${input}-verdict`;
+  // A compare that the last run started (its reference may be a long read)
+  // ends first, so that only this pick's verdict can follow.
+  await waitInPage(session, (result) => document.querySelector(result).getAttribute('aria-busy') !== 'true',
+    `the end of the last compare of ${input}`, `#${input}-result`);
   await session.evaluate((wanted, picker) => {
     document.querySelector(wanted).textContent = '';
     document.getElementById(picker).dispatchEvent(new Event('click'));
