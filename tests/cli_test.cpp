@@ -462,6 +462,12 @@ const std::vector<RunCase> RUN_CASES = {
         .with_source("src.bin")
         .fails_with(OUTPUT_EXISTS_MESSAGE)
         .only_on_windows(WINDOWS_NAMES),
+    // The colon is in a folder's part, not the last one: no stream, and a
+    // folder of that name does not exist.
+    run("ColonBeforeASlashNamesNoStream", {"src.bin", "dd:x/out.bin"})
+        .with_source("src.bin")
+        .fails_with(named(CANNOT_CREATE_OUTPUT_MESSAGE, "dd:x/out.bin"))
+        .only_on_windows(WINDOWS_NAMES),
     run("OutputOnTheDriveOfTheFolder", {"src.bin", "Z:out.bin"})
         .with_source("src.bin")
         .succeeds_writing("out.bin")
