@@ -25,9 +25,6 @@ struct ChipTimes {
 struct ChipPart {
     // The part's name as its marking gives it.
     const char* name;
-    // What flashrom's -c takes for it, where several of flashrom's
-    // definitions share its ID; empty where flashrom needs no -c.
-    const char* flashrom_name;
     std::uint8_t jedec_id[3];
     std::size_t size;
     // Whether it answers 0x5A with a JESD216 table.
