@@ -152,8 +152,8 @@ std::uint64_t microseconds_since(std::chrono::steady_clock::time_point start)
 }
 
 // Serves one client on `fd` until it goes, or until the programmer is
-// unplugged.
-void serve_client(int fd, Terminal* terminal, SpiFlash& flash, const Options& options,
+// unplugged: true for the latter.
+bool serve_client(int fd, Terminal* terminal, SpiFlash& flash, const Options& options,
                   LinkFigures& figures)
 {
     Serprog programmer(flash);
@@ -166,7 +166,7 @@ void serve_client(int fd, Terminal* terminal, SpiFlash& flash, const Options& op
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return;
+            return false;
         const std::uint64_t host = microseconds_since(waiting_since);
         figures.host_microseconds += host;
         flash.elapse(host);
@@ -188,13 +188,13 @@ void serve_client(int fd, Terminal* terminal, SpiFlash& flash, const Options& op
         flash.elapse(link);
         if (options.unplug_after != 0 &&
             figures.bytes_out + figures.bytes_in + output.size() > options.unplug_after)
-            return;
+            return true;
         answered = !output.empty();
         if (answered) {
             ++figures.transfers;
             figures.bytes_in += output.size();
             if (!write_all(fd, output.data(), output.size()))
-                return;
+                return false;
         }
         waiting_since = std::chrono::steady_clock::now();
     }
@@ -229,7 +229,12 @@ int serve_serprog(const std::string& where, const Options& options)
         close(listener);
         if (client < 0)
             return fail(std::string("accept: ") + std::strerror(errno));
-        serve_client(client, nullptr, flash, options, figures);
+        // A cable pulled out resets the connection, which the client sees
+        // at once, rather than closing it as a client that is done would.
+        if (serve_client(client, nullptr, flash, options, figures)) {
+            const linger reset = {1, 0};
+            setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        }
         close(client);
     } else {
         return usage();
