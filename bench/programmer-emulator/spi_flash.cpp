@@ -43,7 +43,7 @@ constexpr std::uint8_t ERASED = 0xFF;
 // A 24-bit address follows the opcode; 0x0B and 0x5A add a dummy byte.
 constexpr std::size_t ADDRESS_END = 4;
 constexpr std::size_t DUMMY_END = 5;
-constexpr std::size_t PAGE_SIZE = 256;
+constexpr std::size_t PROGRAM_PAGE = 256;
 constexpr std::size_t SECTOR_SIZE = 4 * KIB;
 constexpr std::size_t BLOCK32_SIZE = 32 * KIB;
 constexpr std::size_t BLOCK64_SIZE = 64 * KIB;
@@ -313,9 +313,9 @@ void SpiFlash::program_page()
         return;
     }
     const std::size_t start = address();
-    const std::size_t page = start - start % PAGE_SIZE;
+    const std::size_t page = start - start % PROGRAM_PAGE;
     for (std::size_t i = ADDRESS_END; i < command_.size(); ++i) {
-        const std::size_t offset = (start % PAGE_SIZE + i - ADDRESS_END) % PAGE_SIZE;
+        const std::size_t offset = (start % PROGRAM_PAGE + i - ADDRESS_END) % PROGRAM_PAGE;
         contents_[page + offset] &= command_[i];
     }
     start_operation(part_.times.page_program);
