@@ -64,9 +64,9 @@ EMSCRIPTEN_KEEPALIVE int emulator_start(const char* options_text, const std::uin
                      " bytes of a " + options.part->name;
     if (!last_error.empty())
         return -1;
-    bench.flash = std::make_unique<SpiFlash>(
-        *options.part, std::vector<std::uint8_t>(contents, contents + size), options.wiring,
-        options.status1);
+    bench.flash = std::make_unique<SpiFlash>(*options.part,
+                                             std::vector<std::uint8_t>(contents, contents + size),
+                                             options.wiring, options.status1);
     bench.ch341a = std::make_unique<Ch341a>(*bench.flash, options.bit_order);
     bench.serprog = std::make_unique<Serprog>(*bench.flash);
     bench.serial_out.clear();
