@@ -349,7 +349,7 @@ TEST_P(Flashrom, ReadsWritesAndVerifiesEveryChip)
         break;
     }
     const EmulatedRun run = run_flashrom(dir.path(), link, options, arguments);
-    ASSERT_EQ(run.flashrom.status, 0) << run.flashrom.out << run.flashrom.err;
+    ASSERT_EQ(run.flashrom.status, 0) << run.flashrom.out << run.flashrom.err << run.emulator.err;
     if (link != Link::ch341a) {
         EXPECT_EQ(run.emulator.status, 0) << run.emulator.err;
     }
@@ -516,7 +516,7 @@ TEST_P(FlashromMeetsAFault, AsItWouldOnAClip)
                                                    ? std::vector<std::string>{"-w", "image.bin"}
                                                    : std::vector<std::string>{"-r", "dump.bin"};
     const EmulatedRun run = run_flashrom(dir.path(), row.link, options, arguments);
-    const std::string said = run.flashrom.out + run.flashrom.err;
+    const std::string said = run.flashrom.out + run.flashrom.err + run.emulator.err;
     switch (row.outcome) {
     case Outcome::fails:
         EXPECT_NE(run.flashrom.status, 0) << said;
