@@ -139,6 +139,14 @@ TEST(Chip, ProgrammingOnlyClearsBitsAndWrapsWithinItsPage)
     EXPECT_EQ(read_array(flash, 3 * PAGE + 250, 6), Bytes(6, 0x05));
     EXPECT_EQ(read_array(flash, 3 * PAGE, 4), Bytes(4, 0x05)) << "wrapped to the page's start";
     EXPECT_EQ(read_array(flash, 4 * PAGE, 1), Bytes(1, 0x0F)) << "the next page untouched";
+    // More than a page: the last 256 bytes given are the ones programmed,
+    // so the first byte's zeros are replaced before they reach the array.
+    Bytes longer(PAGE + 1, 0xFF);
+    longer[0] = 0x00;
+    longer[1] = 0x00;
+    program(flash, 5 * PAGE, longer);
+    flash.elapse(LONG_AFTER);
+    EXPECT_EQ(read_array(flash, 5 * PAGE, 2), (Bytes{0x0F, 0x00}));
 }
 
 TEST(Chip, AddressesWrapAtTheChipsSize)

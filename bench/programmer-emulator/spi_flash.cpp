@@ -303,7 +303,8 @@ void SpiFlash::write_status(std::size_t first_register)
 }
 
 // The page buffer takes the bytes given from the address's place in its
-// 256-byte page and wraps within it; programming only clears bits.
+// 256-byte page and wraps within it, a later byte replacing an earlier
+// one; programming only clears bits.
 void SpiFlash::program_page()
 {
     if ((status_[0] & WEL) == 0 || command_.size() <= ADDRESS_END)
@@ -314,10 +315,11 @@ void SpiFlash::program_page()
     }
     const std::size_t start = address();
     const std::size_t page = start - start % PROGRAM_PAGE;
-    for (std::size_t i = ADDRESS_END; i < command_.size(); ++i) {
-        const std::size_t offset = (start % PROGRAM_PAGE + i - ADDRESS_END) % PROGRAM_PAGE;
-        contents_[page + offset] &= command_[i];
-    }
+    std::vector<std::uint8_t> buffer(PROGRAM_PAGE, ERASED);
+    for (std::size_t i = ADDRESS_END; i < command_.size(); ++i)
+        buffer[(start % PROGRAM_PAGE + i - ADDRESS_END) % PROGRAM_PAGE] = command_[i];
+    for (std::size_t offset = 0; offset < PROGRAM_PAGE; ++offset)
+        contents_[page + offset] &= buffer[offset];
     start_operation(part_.times.page_program);
 }
 
