@@ -414,6 +414,9 @@ enum class Outcome {
     reads_differ,
     // flashrom writes and verifies the image.
     writes,
+    // flashrom fails, saying `text`, with the chip partly written: never
+    // "VERIFIED".
+    write_cut_off,
 };
 
 struct FaultRow {
@@ -427,83 +430,27 @@ struct FaultRow {
 
 constexpr const char* NO_CHIP = "No EEPROM/flash device found.";
 
+// clang-format off
 const FaultRow FAULT_ROWS[] = {
     {"NoPowerIsNoChip", Link::ch341a, {"fault=no-power"}, Operation::read, Outcome::fails, NO_CHIP},
-    {"NoPowerIsNoChipOnSerprog",
-     Link::serprog_pty,
-     {"fault=no-power"},
-     Operation::read,
-     Outcome::fails,
-     NO_CHIP},
-    {"DataLineLowIsNoChip",
-     Link::ch341a,
-     {"fault=data-low"},
-     Operation::read,
-     Outcome::fails,
-     NO_CHIP},
-    {"DataLineLowIsNoChipOnSerprog",
-     Link::serprog_tcp,
-     {"fault=data-low"},
-     Operation::read,
-     Outcome::fails,
-     NO_CHIP},
-    {"LooseContactReadsTwoDifferentDumps",
-     Link::ch341a,
-     {"fault=flaky"},
-     Operation::read,
-     Outcome::reads_differ,
-     ""},
-    {"LooseContactReadsTwoDifferentDumpsOnSerprog",
-     Link::serprog_pty,
-     {"fault=flaky"},
-     Operation::read,
-     Outcome::reads_differ,
-     ""},
-    {"ProtectionWithWriteProtectLowFailsTheWrite",
-     Link::ch341a,
-     {"status=0x9C", "wp=low"},
-     Operation::write,
-     Outcome::fails,
-     "FAILED"},
-    {"ProtectionWithWriteProtectLowFailsTheWriteOnSerprog",
-     Link::serprog_pty,
-     {"status=0x9C", "wp=low"},
-     Operation::write,
-     Outcome::fails,
-     "FAILED"},
-    {"ProtectionBitsAreClearedWithWriteProtectHigh",
-     Link::ch341a,
-     {"status=0x9C", "wp=high"},
-     Operation::write,
-     Outcome::writes,
-     ""},
-    {"UnpluggedCh341aFailsTheRead",
-     Link::ch341a,
-     {"unplug-after=200000"},
-     Operation::read,
-     Outcome::fails,
-     "LIBUSB_ERROR_NO_DEVICE"},
-    {"UnpluggedSerprogFailsTheRead",
-     Link::serprog_pty,
-     {"unplug-after=200000"},
-     Operation::read,
-     Outcome::fails,
-     "serprog"},
-    {"UnpluggedSerprogOverTcpFailsTheRead",
-     Link::serprog_tcp,
-     {"unplug-after=200000"},
-     Operation::read,
-     Outcome::fails,
-     "serprog"},
+    {"NoPowerIsNoChipOnSerprog", Link::serprog_pty, {"fault=no-power"}, Operation::read, Outcome::fails, NO_CHIP},
+    {"DataLineLowIsNoChip", Link::ch341a, {"fault=data-low"}, Operation::read, Outcome::fails, NO_CHIP},
+    {"DataLineLowIsNoChipOnSerprog", Link::serprog_tcp, {"fault=data-low"}, Operation::read, Outcome::fails, NO_CHIP},
+    {"LooseContactReadsTwoDifferentDumps", Link::ch341a, {"fault=flaky"}, Operation::read, Outcome::reads_differ, ""},
+    {"LooseContactReadsTwoDifferentDumpsOnSerprog", Link::serprog_pty, {"fault=flaky"}, Operation::read, Outcome::reads_differ, ""},
+    {"ProtectionWithWriteProtectLowFailsTheWrite", Link::ch341a, {"status=0x9C", "wp=low"}, Operation::write, Outcome::fails, "FAILED"},
+    {"ProtectionWithWriteProtectLowFailsTheWriteOnSerprog", Link::serprog_pty, {"status=0x9C", "wp=low"}, Operation::write, Outcome::fails, "FAILED"},
+    {"ProtectionBitsAreClearedWithWriteProtectHigh", Link::ch341a, {"status=0x9C", "wp=high"}, Operation::write, Outcome::writes, ""},
+    {"UnpluggedCh341aFailsTheRead", Link::ch341a, {"unplug-after=200000"}, Operation::read, Outcome::fails, "LIBUSB_ERROR_NO_DEVICE"},
+    {"UnpluggedSerprogFailsTheRead", Link::serprog_pty, {"unplug-after=200000"}, Operation::read, Outcome::fails, "Input/output error"},
+    {"UnpluggedSerprogOverTcpFailsTheRead", Link::serprog_tcp, {"unplug-after=200000"}, Operation::read, Outcome::fails, "Connection reset by peer"},
+    {"UnpluggedCh341aFailsTheWrite", Link::ch341a, {"unplug-after=12000000"}, Operation::write, Outcome::write_cut_off, "LIBUSB_TRANSFER_NO_DEVICE"},
+    {"UnpluggedSerprogFailsTheWrite", Link::serprog_pty, {"unplug-after=6000000"}, Operation::write, Outcome::write_cut_off, "Input/output error"},
     // A CH341A that sends each byte as it is, unlike the real one, is not
     // one that flashrom can use: the emulator's bit order is the real one.
-    {"Ch341aWithoutBitReversalIsRefused",
-     Link::ch341a,
-     {"bit-order=as-sent"},
-     Operation::read,
-     Outcome::fails,
-     NO_CHIP},
+    {"Ch341aWithoutBitReversalIsRefused", Link::ch341a, {"bit-order=as-sent"}, Operation::read, Outcome::fails, NO_CHIP},
 };
+// clang-format on
 
 class FlashromMeetsAFault : public testing::TestWithParam<FaultRow> {};
 
@@ -545,6 +492,12 @@ TEST_P(FlashromMeetsAFault, AsItWouldOnAClip)
         EXPECT_EQ(first.size(), chip.size);
         break;
     }
+    case Outcome::write_cut_off:
+        EXPECT_NE(run.flashrom.status, 0) << said;
+        EXPECT_NE(said.find(row.text), std::string::npos) << said;
+        EXPECT_EQ(said.find("VERIFIED"), std::string::npos) << said;
+        EXPECT_FALSE(read_file(dir.path() / "chip.bin") == image) << "the whole image was written";
+        break;
     case Outcome::writes:
         ASSERT_EQ(run.flashrom.status, 0) << said;
         EXPECT_NE(said.find("VERIFIED"), std::string::npos) << said;

@@ -347,11 +347,12 @@ int LIBUSB_CALL libusb_set_option(libusb_context*, enum libusb_option, ...)
     return LIBUSB_SUCCESS;
 }
 
+// libusb names its error codes and its transfers' status codes alike.
 const char* LIBUSB_CALL libusb_error_name(int code)
 {
     switch (code) {
     case LIBUSB_SUCCESS:
-        return "LIBUSB_SUCCESS";
+        return "LIBUSB_SUCCESS / LIBUSB_TRANSFER_COMPLETED";
     case LIBUSB_ERROR_IO:
         return "LIBUSB_ERROR_IO";
     case LIBUSB_ERROR_NOT_FOUND:
@@ -364,8 +365,22 @@ const char* LIBUSB_CALL libusb_error_name(int code)
         return "LIBUSB_ERROR_OVERFLOW";
     case LIBUSB_ERROR_NOT_SUPPORTED:
         return "LIBUSB_ERROR_NOT_SUPPORTED";
-    default:
+    case LIBUSB_ERROR_OTHER:
         return "LIBUSB_ERROR_OTHER";
+    case LIBUSB_TRANSFER_ERROR:
+        return "LIBUSB_TRANSFER_ERROR";
+    case LIBUSB_TRANSFER_TIMED_OUT:
+        return "LIBUSB_TRANSFER_TIMED_OUT";
+    case LIBUSB_TRANSFER_CANCELLED:
+        return "LIBUSB_TRANSFER_CANCELLED";
+    case LIBUSB_TRANSFER_STALL:
+        return "LIBUSB_TRANSFER_STALL";
+    case LIBUSB_TRANSFER_NO_DEVICE:
+        return "LIBUSB_TRANSFER_NO_DEVICE";
+    case LIBUSB_TRANSFER_OVERFLOW:
+        return "LIBUSB_TRANSFER_OVERFLOW";
+    default:
+        return "**UNKNOWN**";
     }
 }
 
