@@ -245,15 +245,30 @@ int serve_serprog(const std::string& where, const Options& options)
     return error.empty() ? 0 : fail(error);
 }
 
-// The stand-in lies beside this program.
-std::string stand_in_path()
+// The folder of this program, where the stand-in lies.
+std::string own_folder()
 {
     std::vector<char> self(4096);
     const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
     if (length <= 0)
-        return STAND_IN;
+        return ".";
     const std::string path(self.data(), static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1) + STAND_IN;
+    return path.substr(0, path.rfind('/'));
+}
+
+// ld.so splits LD_PRELOAD at spaces as well as colons, and a build tree's
+// path may hold spaces: the stand-in goes by its bare name, which ld.so
+// looks up in LD_LIBRARY_PATH, split at colons alone.
+std::string preload_stand_in()
+{
+    const std::string folder = own_folder();
+    if (folder.find(':') != std::string::npos)
+        return folder + " holds a ':', which LD_LIBRARY_PATH cannot take";
+    const char* others = std::getenv("LD_LIBRARY_PATH");
+    const std::string search = others && *others ? folder + ":" + others : folder;
+    setenv("LD_LIBRARY_PATH", search.c_str(), 1);
+    setenv("LD_PRELOAD", STAND_IN, 1);
+    return "";
 }
 
 int run_with_ch341a(int argc, char** argv, int first)
@@ -267,7 +282,9 @@ int run_with_ch341a(int argc, char** argv, int first)
         const std::string name = option_variable(argument.substr(0, equals));
         setenv(name.c_str(), argument.c_str() + equals + 1, 1);
     }
-    setenv("LD_PRELOAD", stand_in_path().c_str(), 1);
+    const std::string error = preload_stand_in();
+    if (!error.empty())
+        return fail(error);
     execvp(argv[first + 1], argv + first + 1);
     return fail(std::string(argv[first + 1]) + ": " + std::strerror(errno));
 }
