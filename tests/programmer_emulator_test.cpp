@@ -307,6 +307,8 @@ std::vector<std::string> chip_choice(const ChipPart& chip)
     const EmulatedRun probe = run_flashrom(
         dir.path(), Link::ch341a, {std::string("chip=") + chip.name, "image=chip.bin"}, {});
     const std::string definition = definition_for_marking(probe.flashrom.out, chip.name);
+    EXPECT_TRUE(probe.flashrom.status == 0 || !definition.empty())
+        << "flashrom found no chip to choose for: " << probe.flashrom.out << probe.flashrom.err;
     std::vector<std::string> choice;
     if (!definition.empty())
         choice = {"-c", definition};
