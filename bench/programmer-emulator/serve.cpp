@@ -12,7 +12,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -202,6 +202,10 @@ bool serve_client(int fd, Terminal* terminal, SpiFlash& flash, const Options& op
 
 int serve_serprog(const std::string& where, const Options& options)
 {
+    // A client that goes while an answer is on its way must not take the
+    // chip with it: the write fails, and the chip is still written back.
+    // (Not for the CH341A, whose command would inherit it.)
+    signal(SIGPIPE, SIG_IGN);
     std::vector<std::uint8_t> contents;
     std::string error = load_chip(options, contents);
     if (!error.empty())
