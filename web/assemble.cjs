@@ -32,7 +32,12 @@ for (const [placeholder, value] of Object.entries(inserted)) {
 }
 
 const style = read(path.join(sourceDir, 'page.css'));
-const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript];
+// The programmer's modules follow the page, whose words they use, in this
+// order: the transports, the chip's commands, the swap, and the part of
+// the page that lays them out.
+const PROGRAMMER_SCRIPTS = ['ch341a.js', 'serprog.js', 'spi_nor.js', 'swap.js', 'programmer_page.js'];
+const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript,
+  ...PROGRAMMER_SCRIPTS.map((name) => read(path.join(sourceDir, name)))];
 for (const script of scripts) {
   // Would end the script element early.
   if (/<\/script/i.test(script)) throw new Error('a script holds </script');
@@ -57,6 +62,11 @@ const fill = {
   '@MODULE@': scripts[0],
   '@CHECKSUM@': scripts[1],
   '@PAGE@': scripts[2],
+  '@CHTRANSPORT@': scripts[3],
+  '@SERPROGTRANSPORT@': scripts[4],
+  '@SPINOR@': scripts[5],
+  '@SWAP@': scripts[6],
+  '@PROGRAMMER@': scripts[7],
 };
 // Each placeholder is replaced once, in one pass, so that nothing inside
 // the inserted texts is taken for a placeholder.

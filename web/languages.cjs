@@ -37,6 +37,12 @@ const PLACEHOLDER_VALUES = {
   value: 'a byte value, as the tools write it',
   code: 'a code point, U+ and four hexadecimal digits',
   version: "the release's version",
+  id: 'a JEDEC ID, as three bytes in hexadecimal',
+  chip: 'the names of the parts that answer with an ID, as their makers write them',
+  done: "a size, with its unit, in the reader's numbers",
+  total: "a size, with its unit, in the reader's numbers",
+  rate: "a speed, in kilobytes a second, in the reader's numbers and unit",
+  left: "a time, in seconds or minutes, in the reader's numbers and unit",
 };
 
 function languageFiles() {

@@ -1,7 +1,9 @@
 // The page around the tool: it hands the dump to the tool's own main, in
-// the module's in-memory file system, and offers what the tool wrote.
+// the module's in-memory file system, and offers what the tool wrote. What
+// it returns is what the programmer's part of the page (programmer_page.js)
+// lays out beside it.
 'use strict';
-(() => {
+const romstretcherPage = (() => {
   // Only this much of a dump is ever read; the tool uses no more.
   const DUMP_SIZE = 4 * 1024 * 1024;
   // What the tool writes; a file of this size is most likely one of its
@@ -70,6 +72,8 @@
   // pseudo-language of Android and Chromium), which shows a text left out
   // of the tables, or one cut short by the layout.
   const PSEUDO_LANGUAGE = 'en-XA';
+  // A time left is given in minutes from this many seconds on.
+  const SECONDS_SHOWN_AS_MINUTES = 90;
 
   const form = document.getElementById('widen-form');
   const picker = document.getElementById('dump');
@@ -168,6 +172,9 @@
   let language = LANGUAGES[0];
   let numbers = null;
   let sizes = null;
+  let rates = null;
+  let durationInSeconds = null;
+  let durationInMinutes = null;
   let plurals = null;
   const shown = new Map();
 
@@ -198,6 +205,12 @@
     if (typeof value === 'number') return [document.createTextNode(numbers.format(value))];
     if (typeof value === 'string') return [isolated(value)];
     if ('bytes' in value) return [document.createTextNode(sizes.format(value.bytes))];
+    if ('bytesPerSecond' in value) return [document.createTextNode(rates.format(value.bytesPerSecond / 1000))];
+    if ('seconds' in value) {
+      const minutes = value.seconds >= SECONDS_SHOWN_AS_MINUTES;
+      return [document.createTextNode((minutes ? durationInMinutes : durationInSeconds)
+        .format(Math.ceil(minutes ? value.seconds / 60 : value.seconds)))];
+    }
     if ('quoted' in value) {
       const [open, close] = language.quotes;
       return [document.createTextNode(open), isolated(value.quoted), document.createTextNode(close)];
@@ -238,6 +251,9 @@
     language = table;
     numbers = new Intl.NumberFormat(table.code);
     sizes = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'byte', unitDisplay: 'long' });
+    rates = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'kilobyte-per-second', maximumFractionDigits: 0 });
+    durationInSeconds = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'second', unitDisplay: 'long' });
+    durationInMinutes = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'minute', unitDisplay: 'long' });
     plurals = new Intl.PluralRules(table.code);
     document.documentElement.lang = table.code;
     languagePicker.value = table.code;
@@ -934,7 +950,7 @@
     dump = file;
     const others = ignored === 0 ? [] : [phrase('othersIgnored', { count: ignored })];
     show(picked, phrase('picked', { name: named(file.name), size: bytesOf(file.size) }), ...others);
-    widen();
+    return widen();
   };
 
   // Picking the same file again must fire change again: the input is
@@ -1014,4 +1030,29 @@
     showInPicker(files[0]);
     takeDump(files[0], files.length - 1);
   });
+
+  // A file put into a compare's input, as if picked there, and compared.
+  const compareWith = (input, compare) => (file) => {
+    const data = new DataTransfer();
+    data.items.add(file);
+    input.files = data.files;
+    return compare();
+  };
+
+  return {
+    phrase,
+    show,
+    bytesOf,
+    offsetOf,
+    focusWithReason,
+    // A read of the old chip taken as the dump, as if picked: the run that
+    // widens it, with all its checks.
+    takeRead: (file) => {
+      showInPicker(file);
+      return takeDump(file);
+    },
+    offeredImage: () => offered,
+    compareSecondRead: compareWith(secondReadPicker, compareSecondRead),
+    compareReadBack: compareWith(readBackPicker, compareReadBack),
+  };
 })();

@@ -190,5 +190,100 @@ module.exports = {
     secondReadDiffers: 'The old chip reads differently from one read to the next: check the clip and ' +
       'its contacts, read the chip again, and widen only a dump that two reads agree on.',
     readBackDiffers: 'Program the new chip with the image once more, and read it back again.',
+
+    // The programmer, driven from the page.
+    programmerHeading: 'Read and write the chips from this page',
+    programmerIntro: 'With a CH341A or a serprog programmer plugged in, the page reads the old chip ' +
+      'twice, widens the read, then writes the new chip and reads it back, with nothing to install.',
+    fileRouteHeading: 'Or widen a dump read elsewhere',
+    connectCh341a: 'Connect a CH341A',
+    connectSerprog: 'Connect a serprog programmer',
+    readOld: 'Read the old chip twice',
+    writeNew: 'Write the new chip',
+    writeAnyway: 'Write this chip all the same',
+    cancelWrite: 'Cancel',
+    programmerNeedsChromium: 'This browser cannot reach a flash programmer: open this page in Chrome or ' +
+      'Edge, from a file, from localhost or over https, or read the chips elsewhere and widen the dump below.',
+    programmerNeedsSecureContext: 'Over plain http from another machine, the browser keeps the programmer ' +
+      'from this page: open it from a file, from localhost or over https, in Chrome or Edge, or read the ' +
+      'chips elsewhere and widen the dump below.',
+    noProgrammerChosen: 'No programmer was chosen.',
+    connected: 'The programmer is connected.',
+    connectAgain: 'The programmer is not connected: plug it in, press a Connect button above, then press ' +
+      'the same button below again.',
+    noChipAnswers: 'The chip answers with the ID {id}, which no chip has: there is no chip on the clip, ' +
+      'the clip does not touch every pin, or the chip has no power. Check the clip (its red wire on pin ' +
+      '1) and connect again.',
+    chipDataLow: 'The chip answers with the ID {id}: its data line is held low, most likely by a clip ' +
+      'that does not touch or by the board around the chip. Check the clip and connect again.',
+    chipFound: 'The chip answers with the ID {id}: {chip}, {size}.',
+    chipUnknown: 'The chip answers with the ID {id}, which the page does not know; it holds {size}.',
+    chipUnknownSize: 'The chip answers with the ID {id}, which the page does not know, and does not ' +
+      'say its size.',
+    chipShared: 'Several parts answer with this ID, and the page cannot tell which one this is; it ' +
+      'needs not, since it treats them alike. The marking on the chip names the exact part, for a ' +
+      'datasheet or another tool.',
+    lowVoltageOnCh341a: 'It is a 1.8\u00a0V chip, and a CH341A drives its lines at 3.3\u00a0V or 5\u00a0V, ' +
+      'which can damage it: nothing was read. Put a 1.8\u00a0V adapter between the CH341A and the clip, ' +
+      'then connect again.',
+    lowVoltage: 'It is a 1.8\u00a0V chip: go on only if the programmer runs it at 1.8\u00a0V.',
+    notTheOldSize: 'This chip holds {size}, and the old chip of this job holds {dumpSize}: put the old ' +
+      'chip on the clip.',
+    readingOldFirst: 'Reading the old chip, the first time\u2026',
+    readingOldSecond: 'Reading the old chip, the second time\u2026',
+    readingFirst: 'First read: {done} of {total}, {rate}, {left} left.',
+    readingFirstStarting: 'First read: {done} of {total}.',
+    readingSecond: 'Second read: {done} of {total}, {rate}, {left} left.',
+    readingSecondStarting: 'Second read: {done} of {total}.',
+    writing: 'Writing: {done} of {total}, {rate}, {left} left.',
+    writingStarting: 'Writing: {done} of {total}.',
+    verifying: 'Reading back: {done} of {total}, {rate}, {left} left.',
+    verifyingStarting: 'Reading back: {done} of {total}.',
+    readsDiffer: {
+      one: 'The two reads of the old chip differ in {count} byte: the clip is loose. Both reads are ' +
+        'on offer below; reseat the clip and read the old chip again.',
+      other: 'The two reads of the old chip differ in {count} bytes: the clip is loose. Both reads are ' +
+        'on offer below; reseat the clip and read the old chip again.',
+    },
+    readsAgree: 'The two reads of the old chip agree; the first is widened.',
+    readsAgreeNoImage: 'The two reads agree, but no image was made of them: see why below.',
+    swapNow: 'Power off, put the 16 MiB chip on the clip.',
+    thenWrite: 'Then press Write the new chip; with a CH341A, plug it in again first.',
+    noImageToWrite: 'There is no image to write yet: read the old chip, or widen a dump below, first.',
+    notSwapped: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: ' +
+      'it has most likely not been swapped, and writing it would destroy the only original. Power off ' +
+      'and put the new chip on the clip, or write this chip all the same.',
+    newChipOtherSize: 'This chip holds {size}, and the image {referenceSize}: it is not written. Put the ' +
+      '16\u00a0MiB chip on the clip.',
+    protectionLocked: "The chip's block protection is on (status {value}) and cannot be turned off: its " +
+      '/WP pin is most likely held low by the board. Nothing was written. Lift that pin from the board, ' +
+      'or tie it to 3.3\u00a0V, or write the chip off the board, then write it again.',
+    protectionCleared: "The new chip's block protection was on (status {value}): it is turned off to " +
+      'write, and stays off, since the device sets its own at start-up.',
+    writingNew: 'Writing the new chip\u2026',
+    verifyingNew: 'Reading the new chip back, to compare it with the image\u2026',
+    writtenAndVerified: 'Done: the new chip holds the image, all {size} read back the same. Power off, ' +
+      'take the clip off, and fit the chip to the device.',
+    verifyDiffers: {
+      one: 'The new chip differs from the image in {count} byte, the first at {offset} (see below): ' +
+        'write it again, and if it differs again, reseat the clip.',
+      other: 'The new chip differs from the image in {count} bytes, the first at {offset} (see below): ' +
+        'write it again, and if it differs again, reseat the clip.',
+    },
+    writeCancelled: 'Cancelled: the new chip is partly written; write it again.',
+    busyWhileWriting: 'The chip stayed busy and never finished an erase or a page: the new chip is ' +
+      'partly written. Power it off and on, check the clip, and write it again.',
+    busyStatusWrite: 'The chip stayed busy after its protection was changed; nothing else was written. ' +
+      'Power it off and on, check the clip, and write it again.',
+    lostWhileIdentifying: 'The programmer stopped answering, or was unplugged, while the page asked the ' +
+      'chip for its ID: nothing was read or written. Plug it in again and connect again.',
+    lostWhileReadingOld: 'The programmer stopped answering, or was unplugged, while reading the old chip: ' +
+      'the old chip is unchanged, and every read that ended is still on offer. Plug it in again, connect ' +
+      'again, and read the old chip again.',
+    lostWhileWriting: 'The programmer stopped answering, or was unplugged, while writing the new chip: ' +
+      'the new chip is partly written; write it again once the programmer is connected again. The image ' +
+      'and the reads are still on offer.',
+    lostWhileVerifying: 'The programmer stopped answering, or was unplugged, while reading the new chip ' +
+      'back: the new chip is written but not checked. Connect again and write it again, which checks it.',
   },
 };
