@@ -90,6 +90,10 @@ function sampleValues(table) {
     size: size.format(4194304), dumpSize: size.format(4194304), referenceSize: size.format(16777216),
     most: numbers.format(244), mebibytes: numbers.format(2), status: numbers.format(1),
     offset: '0x3F1234', value: '0xFF', code: 'U+202E', version: '1.0.0',
+    id: 'EF 40 18', chip: 'Winbond W25Q128BV / W25Q128FV / W25Q128JV',
+    done: size.format(1048576), total: size.format(16777216),
+    rate: new Intl.NumberFormat(table.code, { style: 'unit', unit: 'kilobyte-per-second', maximumFractionDigits: 0 }).format(410),
+    left: new Intl.NumberFormat(table.code, { style: 'unit', unit: 'second', unitDisplay: 'long' }).format(42),
   };
   assert.deepEqual([...Object.keys(values), 'count'].sort(), Object.keys(PLACEHOLDER_VALUES).sort());
   return values;
@@ -118,7 +122,8 @@ function sentencesOf(table) {
   return sentences;
 }
 
-const NOT_A_LETTER = '(?<![\\p{L}])';
+// A preposition has no letter or digit before it: the A of CH341A is none.
+const NOT_A_LETTER = '(?<![\\p{L}\\p{N}])';
 const WORD_END = '(?![\\p{L}])';
 const joins = (...pairs) => pairs.map(([preposition, articles]) =>
   new RegExp(`${NOT_A_LETTER}${preposition} (?:${articles})${WORD_END}`, 'iu'));

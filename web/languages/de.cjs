@@ -195,5 +195,107 @@ module.exports = {
       'übereinstimmende Auslesungen bestätigen.',
     readBackDiffers: 'Programmieren Sie das Image noch einmal auf den neuen Chip und lesen Sie ihn erneut ' +
       'aus.',
+    programmerHeading: 'Die Chips von dieser Seite aus lesen und schreiben',
+    programmerIntro: 'Mit einem angeschlossenen CH341A oder serprog-Programmiergerät liest die Seite den alten Chip ' +
+      'zweimal, erweitert die Lesung, schreibt dann den neuen Chip und liest ihn zurück, ohne dass etwas ' +
+      'installiert werden muss.',
+    fileRouteHeading: 'Oder einen anderswo gelesenen Dump erweitern',
+    connectCh341a: 'CH341A verbinden',
+    connectSerprog: 'serprog-Programmiergerät verbinden',
+    readOld: 'Den alten Chip zweimal lesen',
+    writeNew: 'Den neuen Chip schreiben',
+    writeAnyway: 'Diesen Chip trotzdem schreiben',
+    cancelWrite: 'Abbrechen',
+    programmerNeedsChromium: 'Dieser Browser erreicht kein Flash-Programmiergerät: Öffnen Sie diese Seite in Chrome ' +
+      'oder Edge, als Datei, über localhost oder über https, oder lesen Sie die Chips anderswo und erweitern ' +
+      'Sie den Dump unten.',
+    programmerNeedsSecureContext: 'Über einfaches http von einem anderen Rechner hält der Browser das Programmiergerät ' +
+      'von dieser Seite fern: Öffnen Sie sie als Datei, über localhost oder über https, in Chrome oder Edge, ' +
+      'oder lesen Sie die Chips anderswo und erweitern Sie den Dump unten.',
+    noProgrammerChosen: 'Es wurde kein Programmiergerät gewählt.',
+    connected: 'Das Programmiergerät ist verbunden.',
+    connectAgain: 'Das Programmiergerät ist nicht verbunden: Stecken Sie es ein, drücken Sie oben eine der ' +
+      'Verbinden-Schaltflächen und dann unten wieder dieselbe Schaltfläche.',
+    noChipAnswers: 'Der Chip antwortet mit der ID {id}, die kein Chip hat: Es ist kein Chip in der Klemme, ' +
+      'die Klemme berührt nicht jeden Pin, oder der Chip hat keinen Strom. Prüfen Sie die Klemme (ihr roter ' +
+      'Draht an Pin 1) und verbinden Sie erneut.',
+    chipDataLow: 'Der Chip antwortet mit der ID {id}: Seine Datenleitung wird auf low gehalten, meist von einer ' +
+      'Klemme ohne Kontakt oder von der Platine um den Chip. Prüfen Sie die Klemme und verbinden Sie erneut.',
+    chipFound: 'Der Chip antwortet mit der ID {id}: {chip}, {size}.',
+    chipUnknown: 'Der Chip antwortet mit der ID {id}, die die Seite nicht kennt; er fasst {size}.',
+    chipUnknownSize: 'Der Chip antwortet mit der ID {id}, die die Seite nicht kennt, und nennt seine Größe nicht.',
+    chipShared: 'Mehrere Bausteine antworten mit dieser ID, und die Seite kann nicht sagen, welcher es ist; ' +
+      'das muss sie auch nicht, denn sie behandelt alle gleich. Die Aufschrift auf dem Chip nennt den genauen ' +
+      'Baustein, für ein Datenblatt oder ein anderes Werkzeug.',
+    lowVoltageOnCh341a: 'Es ist ein 1,8-V-Chip, und ein CH341A treibt seine Leitungen mit 3,3\u00a0V oder ' +
+      '5\u00a0V, was ihn beschädigen kann: Es wurde nichts gelesen. Setzen Sie einen 1,8-V-Adapter zwischen ' +
+      'den CH341A und die Klemme und verbinden Sie dann erneut.',
+    lowVoltage: 'Es ist ein 1,8-V-Chip: Fahren Sie nur fort, wenn das Programmiergerät ihn mit 1,8\u00a0V betreibt.',
+    notTheOldSize: 'Dieser Chip fasst {size}, und der alte Chip dieser Aufgabe fasst {dumpSize}: Setzen Sie ' +
+      'den alten Chip in die Klemme.',
+    readingOldFirst: 'Der alte Chip wird zum ersten Mal gelesen\u2026',
+    readingOldSecond: 'Der alte Chip wird zum zweiten Mal gelesen\u2026',
+    readingFirst: 'Erstes Lesen: {done} von {total}, {rate}, noch {left}.',
+    readingFirstStarting: 'Erstes Lesen: {done} von {total}.',
+    readingSecond: 'Zweites Lesen: {done} von {total}, {rate}, noch {left}.',
+    readingSecondStarting: 'Zweites Lesen: {done} von {total}.',
+    writing: 'Schreiben: {done} von {total}, {rate}, noch {left}.',
+    writingStarting: 'Schreiben: {done} von {total}.',
+    verifying: 'Zurücklesen: {done} von {total}, {rate}, noch {left}.',
+    verifyingStarting: 'Zurücklesen: {done} von {total}.',
+    readsDiffer: {
+      one: 'Die beiden Lesungen des alten Chips unterscheiden sich in {count} Byte: Die Klemme sitzt locker. ' +
+        'Beide Lesungen stehen unten zum Speichern bereit; setzen Sie die Klemme neu und lesen Sie den alten ' +
+        'Chip noch einmal.',
+      other: 'Die beiden Lesungen des alten Chips unterscheiden sich in {count} Bytes: Die Klemme sitzt ' +
+        'locker. Beide Lesungen stehen unten zum Speichern bereit; setzen Sie die Klemme neu und lesen Sie ' +
+        'den alten Chip noch einmal.',
+    },
+    readsAgree: 'Die beiden Lesungen des alten Chips stimmen überein; die erste wird erweitert.',
+    readsAgreeNoImage: 'Die beiden Lesungen stimmen überein, aber es wurde kein Image daraus gemacht: ' +
+      'Warum, steht unten.',
+    swapNow: 'Strom aus, den 16-MiB-Chip in die Klemme setzen.',
+    thenWrite: 'Drücken Sie dann „Den neuen Chip schreiben“; einen CH341A stecken Sie vorher wieder ein.',
+    noImageToWrite: 'Es gibt noch kein Image zum Schreiben: Lesen Sie zuerst den alten Chip, oder erweitern ' +
+      'Sie unten einen Dump.',
+    notSwapped: 'Dieser Chip hat dieselbe ID und dieselben ersten Bytes wie der eben gelesene alte Chip: Er ' +
+      'wurde wohl nicht getauscht, und ihn zu schreiben würde das einzige Original zerstören. Schalten Sie ' +
+      'den Strom aus und setzen Sie den neuen Chip in die Klemme, oder schreiben Sie diesen Chip trotzdem.',
+    newChipOtherSize: 'Dieser Chip fasst {size}, und das Image {referenceSize}: Er wird nicht geschrieben. ' +
+      'Setzen Sie den 16-MiB-Chip in die Klemme.',
+    protectionLocked: 'Der Blockschutz des Chips ist an (Status {value}) und lässt sich nicht abschalten: ' +
+      'Sein /WP-Pin wird wohl von der Platine auf low gehalten. Es wurde nichts geschrieben. Heben Sie diesen ' +
+      'Pin von der Platine ab, legen Sie ihn an 3,3\u00a0V, oder schreiben Sie den Chip ausgelötet, und ' +
+      'schreiben Sie ihn dann erneut.',
+    protectionCleared: 'Der Blockschutz des neuen Chips war an (Status {value}): Er wird zum Schreiben ' +
+      'abgeschaltet und bleibt aus, denn das Gerät setzt beim Start seinen eigenen.',
+    writingNew: 'Der neue Chip wird geschrieben\u2026',
+    verifyingNew: 'Der neue Chip wird zurückgelesen, um ihn mit dem Image zu vergleichen\u2026',
+    writtenAndVerified: 'Fertig: Der neue Chip enthält das Image, alle {size} wurden gleich zurückgelesen. ' +
+      'Schalten Sie den Strom aus, nehmen Sie die Klemme ab und setzen Sie den Chip ins Gerät.',
+    verifyDiffers: {
+      one: 'Der neue Chip weicht in {count} Byte vom Image ab, das erste bei {offset} (siehe unten): ' +
+        'Schreiben Sie ihn erneut, und weicht er wieder ab, setzen Sie die Klemme neu.',
+      other: 'Der neue Chip weicht in {count} Bytes vom Image ab, das erste bei {offset} (siehe unten): ' +
+        'Schreiben Sie ihn erneut, und weicht er wieder ab, setzen Sie die Klemme neu.',
+    },
+    writeCancelled: 'Abgebrochen: Der neue Chip ist nur zum Teil geschrieben; schreiben Sie ihn erneut.',
+    busyWhileWriting: 'Der Chip blieb beschäftigt und hat ein Löschen oder eine Seite nie beendet: Der neue ' +
+      'Chip ist nur zum Teil geschrieben. Schalten Sie ihn aus und wieder ein, prüfen Sie die Klemme und ' +
+      'schreiben Sie ihn erneut.',
+    busyStatusWrite: 'Der Chip blieb beschäftigt, nachdem sein Schutz geändert wurde; sonst wurde nichts ' +
+      'geschrieben. Schalten Sie ihn aus und wieder ein, prüfen Sie die Klemme und schreiben Sie ihn erneut.',
+    lostWhileIdentifying: 'Das Programmiergerät antwortete nicht mehr oder wurde abgezogen, während die Seite den ' +
+      'Chip nach seiner ID fragte: Es wurde nichts gelesen oder geschrieben. Stecken Sie es wieder ein und ' +
+      'verbinden Sie erneut.',
+    lostWhileReadingOld: 'Das Programmiergerät antwortete nicht mehr oder wurde abgezogen, während der alte Chip ' +
+      'gelesen wurde: Der alte Chip ist unverändert, und jede beendete Lesung steht weiter bereit. Stecken ' +
+      'Sie es wieder ein, verbinden Sie erneut und lesen Sie den alten Chip noch einmal.',
+    lostWhileWriting: 'Das Programmiergerät antwortete nicht mehr oder wurde abgezogen, während der neue Chip ' +
+      'geschrieben wurde: Der neue Chip ist nur zum Teil geschrieben; schreiben Sie ihn erneut, sobald das ' +
+      'Programmiergerät wieder verbunden ist. Das Image und die Lesungen stehen weiter bereit.',
+    lostWhileVerifying: 'Das Programmiergerät antwortete nicht mehr oder wurde abgezogen, während der neue Chip ' +
+      'zurückgelesen wurde: Der neue Chip ist geschrieben, aber nicht geprüft. Verbinden Sie erneut und ' +
+      'schreiben Sie ihn noch einmal, was ihn prüft.',
   },
 };

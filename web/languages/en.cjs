@@ -248,7 +248,7 @@ module.exports = {
     readsAgree: 'The two reads of the old chip agree; the first is widened.',
     readsAgreeNoImage: 'The two reads agree, but no image was made of them: see why below.',
     swapNow: 'Power off, put the 16 MiB chip on the clip.',
-    thenWrite: 'Then press Write the new chip; with a CH341A, plug it in again first.',
+    thenWrite: 'Then press "Write the new chip"; with a CH341A, plug it in again first.',
     noImageToWrite: 'There is no image to write yet: read the old chip, or widen a dump below, first.',
     notSwapped: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: ' +
       'it has most likely not been swapped, and writing it would destroy the only original. Power off ' +

@@ -189,5 +189,105 @@ module.exports = {
     secondReadDiffers: 'Las lecturas del chip viejo no coinciden entre sí: revise la pinza y sus contactos, ' +
       'vuelva a leer el chip y amplíe solo un volcado en el que coincidan dos lecturas.',
     readBackDiffers: 'Programe otra vez el chip nuevo con la imagen y vuelva a leerlo.',
+    programmerHeading: 'Leer y escribir los chips desde esta página',
+    programmerIntro: 'Con un CH341A o un programador serprog conectado, la página lee dos veces el chip ' +
+      'viejo, amplía la lectura, luego escribe el chip nuevo y lo relee, sin nada que instalar.',
+    fileRouteHeading: 'O ampliar un volcado leído en otro lugar',
+    connectCh341a: 'Conectar un CH341A',
+    connectSerprog: 'Conectar un programador serprog',
+    readOld: 'Leer dos veces el chip viejo',
+    writeNew: 'Escribir el chip nuevo',
+    writeAnyway: 'Escribir este chip de todos modos',
+    cancelWrite: 'Cancelar',
+    programmerNeedsChromium: 'Este navegador no puede llegar a un programador: abra esta página en Chrome ' +
+      'o Edge, desde un archivo, desde localhost o por https, o lea los chips en otro lugar y amplíe el ' +
+      'volcado más abajo.',
+    programmerNeedsSecureContext: 'Por http simple desde otra máquina, el navegador no deja que esta página ' +
+      'use el programador: ábrala desde un archivo, desde localhost o por https, en Chrome o Edge, o lea ' +
+      'los chips en otro lugar y amplíe el volcado más abajo.',
+    noProgrammerChosen: 'No se eligió ningún programador.',
+    connected: 'El programador está conectado.',
+    connectAgain: 'El programador no está conectado: conéctelo, pulse un botón Conectar más arriba y luego ' +
+      'otra vez el mismo botón más abajo.',
+    noChipAnswers: 'El chip responde con el ID {id}, que ningún chip tiene: no hay chip en la pinza, la ' +
+      'pinza no toca todas las patas o el chip no tiene alimentación. Revise la pinza (su cable rojo en la ' +
+      'pata 1) y vuelva a conectar.',
+    chipDataLow: 'El chip responde con el ID {id}: su línea de datos está en bajo, casi siempre por una ' +
+      'pinza que no hace contacto o por la placa alrededor del chip. Revise la pinza y vuelva a conectar.',
+    chipFound: 'El chip responde con el ID {id}: {chip}, {size}.',
+    chipUnknown: 'El chip responde con el ID {id}, que la página no conoce; contiene {size}.',
+    chipUnknownSize: 'El chip responde con el ID {id}, que la página no conoce, y no dice su tamaño.',
+    chipShared: 'Varios componentes responden con este ID, y la página no puede saber cuál es; no lo ' +
+      'necesita, porque los trata a todos igual. La marca del chip nombra el componente exacto, para una ' +
+      'hoja de datos u otra herramienta.',
+    lowVoltageOnCh341a: 'Es un chip de 1,8\u00a0V, y un CH341A maneja sus líneas a 3,3\u00a0V o 5\u00a0V, lo ' +
+      'que puede dañarlo: no se leyó nada. Ponga un adaptador de 1,8\u00a0V entre el CH341A y la pinza, y ' +
+      'vuelva a conectar.',
+    lowVoltage: 'Es un chip de 1,8\u00a0V: siga solo si el programador lo alimenta a 1,8\u00a0V.',
+    notTheOldSize: 'Este chip contiene {size}, y el chip viejo de este trabajo {dumpSize}: ponga el chip ' +
+      'viejo en la pinza.',
+    readingOldFirst: 'Leyendo el chip viejo por primera vez\u2026',
+    readingOldSecond: 'Leyendo el chip viejo por segunda vez\u2026',
+    readingFirst: 'Primera lectura: {done} de {total}, {rate}, faltan {left}.',
+    readingFirstStarting: 'Primera lectura: {done} de {total}.',
+    readingSecond: 'Segunda lectura: {done} de {total}, {rate}, faltan {left}.',
+    readingSecondStarting: 'Segunda lectura: {done} de {total}.',
+    writing: 'Escritura: {done} de {total}, {rate}, faltan {left}.',
+    writingStarting: 'Escritura: {done} de {total}.',
+    verifying: 'Relectura: {done} de {total}, {rate}, faltan {left}.',
+    verifyingStarting: 'Relectura: {done} de {total}.',
+    readsDiffer: {
+      one: 'Las dos lecturas del chip viejo difieren en {count} byte: la pinza está floja. Ambas lecturas ' +
+        'se ofrecen más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
+      many: 'Las dos lecturas del chip viejo difieren en {count} de bytes: la pinza está floja. Ambas ' +
+        'lecturas se ofrecen más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
+      other: 'Las dos lecturas del chip viejo difieren en {count} bytes: la pinza está floja. Ambas ' +
+        'lecturas se ofrecen más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
+    },
+    readsAgree: 'Las dos lecturas del chip viejo coinciden; se amplía la primera.',
+    readsAgreeNoImage: 'Las dos lecturas coinciden, pero no se hizo ninguna imagen con ellas: el motivo está ' +
+      'más abajo.',
+    swapNow: 'Apague, ponga el chip de 16 MiB en la pinza.',
+    thenWrite: 'Luego pulse «Escribir el chip nuevo»; un CH341A, vuelva a conectarlo antes.',
+    noImageToWrite: 'Todavía no hay imagen que escribir: lea primero el chip viejo, o amplíe un volcado ' +
+      'más abajo.',
+    notSwapped: 'Este chip tiene el mismo ID y los mismos primeros bytes que el chip viejo leído hace un ' +
+      'momento: lo más probable es que no se haya cambiado, y escribirlo destruiría el único original. ' +
+      'Apague y ponga el chip nuevo en la pinza, o escriba este chip de todos modos.',
+    newChipOtherSize: 'Este chip contiene {size}, y la imagen {referenceSize}: no se escribe. Ponga el chip ' +
+      'de 16\u00a0MiB en la pinza.',
+    protectionLocked: 'La protección de bloques del chip está activa (estado {value}) y no se puede quitar: ' +
+      'lo más probable es que la placa tenga su pata /WP en bajo. No se escribió nada. Levante esa pata de ' +
+      'la placa, únala a 3,3\u00a0V o escriba el chip fuera de la placa, y luego escríbalo otra vez.',
+    protectionCleared: 'La protección de bloques del chip nuevo estaba activa (estado {value}): se quita para ' +
+      'escribir y queda quitada, porque el aparato pone la suya al arrancar.',
+    writingNew: 'Escribiendo el chip nuevo\u2026',
+    verifyingNew: 'Releyendo el chip nuevo para compararlo con la imagen\u2026',
+    writtenAndVerified: 'Listo: el chip nuevo contiene la imagen, los {size} releídos son iguales. Apague, ' +
+      'quite la pinza y monte el chip en el aparato.',
+    verifyDiffers: {
+      one: 'El chip nuevo difiere de la imagen en {count} byte, el primero en {offset} (vea más abajo): ' +
+        'escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
+      many: 'El chip nuevo difiere de la imagen en {count} de bytes, el primero en {offset} (vea más ' +
+        'abajo): escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
+      other: 'El chip nuevo difiere de la imagen en {count} bytes, el primero en {offset} (vea más abajo): ' +
+        'escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
+    },
+    writeCancelled: 'Cancelado: el chip nuevo está escrito solo en parte; escríbalo otra vez.',
+    busyWhileWriting: 'El chip siguió ocupado y nunca terminó un borrado o una página: el chip nuevo está ' +
+      'escrito solo en parte. Apáguelo y enciéndalo, revise la pinza y escríbalo otra vez.',
+    busyStatusWrite: 'El chip siguió ocupado después de cambiar su protección; no se escribió nada más. ' +
+      'Apáguelo y enciéndalo, revise la pinza y escríbalo otra vez.',
+    lostWhileIdentifying: 'El programador dejó de responder, o se desconectó, mientras la página pedía su ' +
+      'ID al chip: no se leyó ni escribió nada. Vuelva a enchufarlo y a conectar.',
+    lostWhileReadingOld: 'El programador dejó de responder, o se desconectó, mientras leía el chip viejo: ' +
+      'el chip viejo no cambió, y cada lectura terminada se sigue ofreciendo. Vuelva a enchufarlo, a ' +
+      'conectar y a leer el chip viejo.',
+    lostWhileWriting: 'El programador dejó de responder, o se desconectó, mientras escribía el chip nuevo: ' +
+      'el chip nuevo está escrito solo en parte; escríbalo otra vez cuando el programador esté conectado ' +
+      'de nuevo. La imagen y las lecturas se siguen ofreciendo.',
+    lostWhileVerifying: 'El programador dejó de responder, o se desconectó, mientras releía el chip nuevo: ' +
+      'el chip nuevo está escrito pero no comprobado. Vuelva a conectar y escríbalo otra vez, lo que lo ' +
+      'comprueba.',
   },
 };

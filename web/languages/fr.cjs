@@ -197,5 +197,108 @@ module.exports = {
       'pince et ses contacts, relisez la puce, et n’élargissez qu’un dump sur lequel deux lectures ' +
       'concordent.',
     readBackDiffers: 'Programmez de nouveau l’image sur la nouvelle puce, puis relisez-la.',
+    programmerHeading: 'Lire et écrire les puces depuis cette page',
+    programmerIntro: 'Avec un CH341A ou un programmateur serprog branché, la page lit deux fois l’ancienne ' +
+      'puce, élargit la lecture, puis écrit la nouvelle puce et la relit, sans rien à installer.',
+    fileRouteHeading: 'Ou élargir un dump lu ailleurs',
+    connectCh341a: 'Connecter un CH341A',
+    connectSerprog: 'Connecter un programmateur serprog',
+    readOld: 'Lire deux fois l’ancienne puce',
+    writeNew: 'Écrire la nouvelle puce',
+    writeAnyway: 'Écrire cette puce quand même',
+    cancelWrite: 'Annuler',
+    programmerNeedsChromium: 'Ce navigateur ne peut pas joindre un programmateur : ouvrez cette page dans ' +
+      'Chrome ou Edge, depuis un fichier, depuis localhost ou en https, ou lisez les puces ailleurs et ' +
+      'élargissez le dump plus bas.',
+    programmerNeedsSecureContext: 'En simple http depuis une autre machine, le navigateur refuse le ' +
+      'programmateur à cette page : ouvrez-la depuis un fichier, depuis localhost ou en https, dans Chrome ' +
+      'ou Edge, ou lisez les puces ailleurs et élargissez le dump plus bas.',
+    noProgrammerChosen: 'Aucun programmateur n’a été choisi.',
+    connected: 'Le programmateur est connecté.',
+    connectAgain: 'Le programmateur n’est pas connecté : branchez-le, appuyez sur un bouton Connecter plus ' +
+      'haut, puis de nouveau sur le même bouton plus bas.',
+    noChipAnswers: 'La puce répond par l’identifiant {id}, qu’aucune puce n’a : il n’y a pas de puce dans la ' +
+      'pince, la pince ne touche pas toutes les broches, ou la puce n’est pas alimentée. Vérifiez la pince ' +
+      '(son fil rouge sur la broche 1) et connectez de nouveau.',
+    chipDataLow: 'La puce répond par l’identifiant {id} : sa ligne de données est tenue au niveau bas, le ' +
+      'plus souvent par une pince qui ne touche pas ou par la carte autour de la puce. Vérifiez la pince ' +
+      'et connectez de nouveau.',
+    chipFound: 'La puce répond par l’identifiant {id} : {chip}, {size}.',
+    chipUnknown: 'La puce répond par l’identifiant {id}, que la page ne connaît pas ; elle contient {size}.',
+    chipUnknownSize: 'La puce répond par l’identifiant {id}, que la page ne connaît pas, et ne dit pas sa taille.',
+    chipShared: 'Plusieurs composants répondent par cet identifiant, et la page ne peut pas dire lequel ' +
+      'c’est ; elle n’en a pas besoin, car elle les traite tous pareil. Le marquage de la puce nomme le ' +
+      'composant exact, pour une fiche technique ou un autre outil.',
+    lowVoltageOnCh341a: 'C’est une puce de 1,8\u00a0V, et un CH341A pilote ses lignes en 3,3\u00a0V ou 5\u00a0V, ' +
+      'ce qui peut l’endommager : rien n’a été lu. Placez un adaptateur 1,8\u00a0V entre le CH341A et la ' +
+      'pince, puis connectez de nouveau.',
+    lowVoltage: 'C’est une puce de 1,8\u00a0V : ne continuez que si le programmateur l’alimente en 1,8\u00a0V.',
+    notTheOldSize: 'Cette puce contient {size}, et l’ancienne puce de ce travail {dumpSize} : placez ' +
+      'l’ancienne puce dans la pince.',
+    readingOldFirst: 'Lecture de l’ancienne puce, première fois\u2026',
+    readingOldSecond: 'Lecture de l’ancienne puce, deuxième fois\u2026',
+    readingFirst: 'Première lecture : {done} sur {total}, {rate}, encore {left}.',
+    readingFirstStarting: 'Première lecture : {done} sur {total}.',
+    readingSecond: 'Deuxième lecture : {done} sur {total}, {rate}, encore {left}.',
+    readingSecondStarting: 'Deuxième lecture : {done} sur {total}.',
+    writing: 'Écriture : {done} sur {total}, {rate}, encore {left}.',
+    writingStarting: 'Écriture : {done} sur {total}.',
+    verifying: 'Relecture : {done} sur {total}, {rate}, encore {left}.',
+    verifyingStarting: 'Relecture : {done} sur {total}.',
+    readsDiffer: {
+      one: 'Les deux lectures de l’ancienne puce diffèrent sur {count} octet : la pince tient mal. Les deux ' +
+        'lectures sont proposées plus bas ; replacez la pince et relisez l’ancienne puce.',
+      many: 'Les deux lectures de l’ancienne puce diffèrent sur {count} d’octets : la pince tient mal. Les ' +
+        'deux lectures sont proposées plus bas ; replacez la pince et relisez l’ancienne puce.',
+      other: 'Les deux lectures de l’ancienne puce diffèrent sur {count} octets : la pince tient mal. Les ' +
+        'deux lectures sont proposées plus bas ; replacez la pince et relisez l’ancienne puce.',
+    },
+    readsAgree: 'Les deux lectures de l’ancienne puce concordent ; la première est élargie.',
+    readsAgreeNoImage: 'Les deux lectures concordent, mais aucune image n’en a été faite : la raison est ' +
+      'donnée plus bas.',
+    swapNow: 'Coupez l’alimentation, placez la puce de 16 Mio dans la pince.',
+    thenWrite: 'Appuyez ensuite sur « Écrire la nouvelle puce » ; un CH341A, rebranchez-le d’abord.',
+    noImageToWrite: 'Il n’y a pas encore d’image à écrire : lisez d’abord l’ancienne puce, ou élargissez ' +
+      'un dump plus bas.',
+    notSwapped: 'Cette puce a le même identifiant et les mêmes premiers octets que l’ancienne puce lue à ' +
+      'l’instant : elle n’a sans doute pas été échangée, et l’écrire détruirait le seul original. Coupez ' +
+      'l’alimentation et placez la nouvelle puce dans la pince, ou écrivez cette puce quand même.',
+    newChipOtherSize: 'Cette puce contient {size}, et l’image {referenceSize} : elle n’est pas écrite. ' +
+      'Placez la puce de 16\u00a0Mio dans la pince.',
+    protectionLocked: 'La protection des blocs de la puce est active (état {value}) et ne peut pas être ' +
+      'levée : sa broche /WP est sans doute tenue au niveau bas par la carte. Rien n’a été écrit. Soulevez ' +
+      'cette broche de la carte, reliez-la au 3,3\u00a0V, ou écrivez la puce hors de la carte, puis ' +
+      'écrivez-la de nouveau.',
+    protectionCleared: 'La protection des blocs de la nouvelle puce était active (état {value}) : elle est ' +
+      'levée pour écrire, et le reste, car l’appareil pose la sienne au démarrage.',
+    writingNew: 'Écriture de la nouvelle puce\u2026',
+    verifyingNew: 'Relecture de la nouvelle puce, pour la comparer avec l’image\u2026',
+    writtenAndVerified: 'Terminé : la nouvelle puce contient l’image, les {size} relus sont identiques. ' +
+      'Coupez l’alimentation, retirez la pince et montez la puce dans l’appareil.',
+    verifyDiffers: {
+      one: 'La nouvelle puce diffère de l’image sur {count} octet, le premier à {offset} (voir plus bas) : ' +
+        'écrivez-la de nouveau et, si elle diffère encore, replacez la pince.',
+      many: 'La nouvelle puce diffère de l’image sur {count} d’octets, le premier à {offset} (voir plus ' +
+        'bas) : écrivez-la de nouveau et, si elle diffère encore, replacez la pince.',
+      other: 'La nouvelle puce diffère de l’image sur {count} octets, le premier à {offset} (voir plus ' +
+        'bas) : écrivez-la de nouveau et, si elle diffère encore, replacez la pince.',
+    },
+    writeCancelled: 'Annulé : la nouvelle puce n’est écrite qu’en partie ; écrivez-la de nouveau.',
+    busyWhileWriting: 'La puce est restée occupée et n’a jamais fini un effacement ou une page : la ' +
+      'nouvelle puce n’est écrite qu’en partie. Coupez et rétablissez son alimentation, vérifiez la pince ' +
+      'et écrivez-la de nouveau.',
+    busyStatusWrite: 'La puce est restée occupée après le changement de sa protection ; rien d’autre n’a ' +
+      'été écrit. Coupez et rétablissez son alimentation, vérifiez la pince et écrivez-la de nouveau.',
+    lostWhileIdentifying: 'Le programmateur a cessé de répondre, ou a été débranché, pendant que la page ' +
+      'demandait son identifiant à la puce : rien n’a été lu ni écrit. Rebranchez-le et connectez de nouveau.',
+    lostWhileReadingOld: 'Le programmateur a cessé de répondre, ou a été débranché, pendant la lecture de ' +
+      'l’ancienne puce : l’ancienne puce est inchangée, et chaque lecture terminée reste proposée. ' +
+      'Rebranchez-le, connectez de nouveau et relisez l’ancienne puce.',
+    lostWhileWriting: 'Le programmateur a cessé de répondre, ou a été débranché, pendant l’écriture de la ' +
+      'nouvelle puce : la nouvelle puce n’est écrite qu’en partie ; écrivez-la de nouveau une fois le ' +
+      'programmateur reconnecté. L’image et les lectures restent proposées.',
+    lostWhileVerifying: 'Le programmateur a cessé de répondre, ou a été débranché, pendant la relecture ' +
+      'de la nouvelle puce : la nouvelle puce est écrite mais pas vérifiée. Connectez de nouveau et ' +
+      'écrivez-la encore, ce qui la vérifie.',
   },
 };

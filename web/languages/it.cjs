@@ -191,5 +191,107 @@ module.exports = {
     secondReadDiffers: 'Il vecchio chip dà letture diverse da una volta all’altra: controlla la pinza e i ' +
       'suoi contatti, rileggi il chip e allarga solo un dump su cui due letture concordano.',
     readBackDiffers: 'Riprogramma il nuovo chip con l’immagine e rileggilo.',
+    programmerHeading: 'Leggere e scrivere i chip da questa pagina',
+    programmerIntro: 'Con un CH341A o un programmatore serprog collegato, la pagina legge due volte il ' +
+      'vecchio chip, allarga la lettura, poi scrive il nuovo chip e lo rilegge, senza nulla da installare.',
+    fileRouteHeading: 'Oppure allargare un dump letto altrove',
+    connectCh341a: 'Collega un CH341A',
+    connectSerprog: 'Collega un programmatore serprog',
+    readOld: 'Leggi due volte il vecchio chip',
+    writeNew: 'Scrivi il nuovo chip',
+    writeAnyway: 'Scrivi comunque questo chip',
+    cancelWrite: 'Annulla',
+    programmerNeedsChromium: 'Questo browser non raggiunge un programmatore: aprite questa pagina con Chrome ' +
+      'o Edge, da un file, da localhost o via https, oppure leggete i chip altrove e allargate il dump qui ' +
+      'sotto.',
+    programmerNeedsSecureContext: 'Via http semplice da un\u2019altra macchina, il browser nega il programmatore ' +
+      'a questa pagina: apritela da un file, da localhost o via https, con Chrome o Edge, oppure leggete i ' +
+      'chip altrove e allargate il dump qui sotto.',
+    noProgrammerChosen: 'Non è stato scelto alcun programmatore.',
+    connected: 'Il programmatore è collegato.',
+    connectAgain: 'Il programmatore non è collegato: inseritelo, premete uno dei pulsanti Collega qui sopra, ' +
+      'poi di nuovo lo stesso pulsante qui sotto.',
+    noChipAnswers: 'Il chip risponde con l\u2019ID {id}, che nessun chip ha: non c\u2019è un chip nella pinza, ' +
+      'la pinza non tocca tutti i piedini, oppure il chip non è alimentato. Controllate la pinza (il suo filo ' +
+      'rosso sul piedino 1) e collegate di nuovo.',
+    chipDataLow: 'Il chip risponde con l\u2019ID {id}: la sua linea dati è tenuta bassa, di solito da una pinza ' +
+      'che non fa contatto o dalla scheda attorno al chip. Controllate la pinza e collegate di nuovo.',
+    chipFound: 'Il chip risponde con l\u2019ID {id}: {chip}, {size}.',
+    chipUnknown: 'Il chip risponde con l\u2019ID {id}, che la pagina non conosce; contiene {size}.',
+    chipUnknownSize: 'Il chip risponde con l\u2019ID {id}, che la pagina non conosce, e non dice la sua capacità.',
+    chipShared: 'Più componenti rispondono con questo ID, e la pagina non può dire quale sia; non le serve, ' +
+      'perché li tratta tutti allo stesso modo. La sigla sul chip nomina il componente esatto, per una ' +
+      'scheda tecnica o un altro strumento.',
+    lowVoltageOnCh341a: 'È un chip da 1,8\u00a0V, e un CH341A pilota le sue linee a 3,3\u00a0V o 5\u00a0V, ' +
+      'cosa che può danneggiarlo: non è stato letto nulla. Mettete un adattatore da 1,8\u00a0V tra il CH341A ' +
+      'e la pinza, poi collegate di nuovo.',
+    lowVoltage: 'È un chip da 1,8\u00a0V: proseguite solo se il programmatore lo alimenta a 1,8\u00a0V.',
+    notTheOldSize: 'Questo chip contiene {size}, e il vecchio chip di questo lavoro {dumpSize}: mettete il ' +
+      'vecchio chip nella pinza.',
+    readingOldFirst: 'Lettura del vecchio chip, prima volta\u2026',
+    readingOldSecond: 'Lettura del vecchio chip, seconda volta\u2026',
+    readingFirst: 'Prima lettura: {done} su {total}, {rate}, mancano {left}.',
+    readingFirstStarting: 'Prima lettura: {done} su {total}.',
+    readingSecond: 'Seconda lettura: {done} su {total}, {rate}, mancano {left}.',
+    readingSecondStarting: 'Seconda lettura: {done} su {total}.',
+    writing: 'Scrittura: {done} su {total}, {rate}, mancano {left}.',
+    writingStarting: 'Scrittura: {done} su {total}.',
+    verifying: 'Rilettura: {done} su {total}, {rate}, mancano {left}.',
+    verifyingStarting: 'Rilettura: {done} su {total}.',
+    readsDiffer: {
+      one: 'Le due letture del vecchio chip differiscono per {count} byte: la pinza è allentata. Entrambe le ' +
+        'letture sono offerte qui sotto; rimettete la pinza e leggete di nuovo il vecchio chip.',
+      many: 'Le due letture del vecchio chip differiscono per {count} di byte: la pinza è allentata. ' +
+        'Entrambe le letture sono offerte qui sotto; rimettete la pinza e leggete di nuovo il vecchio chip.',
+      other: 'Le due letture del vecchio chip differiscono per {count} byte: la pinza è allentata. Entrambe ' +
+        'le letture sono offerte qui sotto; rimettete la pinza e leggete di nuovo il vecchio chip.',
+    },
+    readsAgree: 'Le due letture del vecchio chip coincidono; la prima viene allargata.',
+    readsAgreeNoImage: 'Le due letture coincidono, ma non ne è stata fatta alcuna immagine: il motivo è qui ' +
+      'sotto.',
+    swapNow: 'Togliete l\u2019alimentazione, mettete il chip da 16 MiB nella pinza.',
+    thenWrite: 'Poi premete «Scrivi il nuovo chip»; un CH341A, ricollegatelo prima.',
+    noImageToWrite: 'Non c\u2019è ancora un\u2019immagine da scrivere: leggete prima il vecchio chip, oppure ' +
+      'allargate un dump qui sotto.',
+    notSwapped: 'Questo chip ha lo stesso ID e gli stessi primi byte del vecchio chip letto poco fa: ' +
+      'probabilmente non è stato sostituito, e scriverlo distruggerebbe l\u2019unico originale. Togliete ' +
+      'l\u2019alimentazione e mettete il nuovo chip nella pinza, oppure scrivete comunque questo chip.',
+    newChipOtherSize: 'Questo chip contiene {size}, e l\u2019immagine {referenceSize}: non viene scritto. ' +
+      'Mettete il chip da 16\u00a0MiB nella pinza.',
+    protectionLocked: 'La protezione dei blocchi del chip è attiva (stato {value}) e non si può togliere: ' +
+      'probabilmente la scheda tiene basso il suo piedino /WP. Non è stato scritto nulla. Sollevate quel ' +
+      'piedino dalla scheda, collegatelo a 3,3\u00a0V, oppure scrivete il chip fuori dalla scheda, poi ' +
+      'scrivetelo di nuovo.',
+    protectionCleared: 'La protezione dei blocchi del nuovo chip era attiva (stato {value}): viene tolta per ' +
+      'scrivere e resta tolta, perché il dispositivo imposta la propria all\u2019avvio.',
+    writingNew: 'Scrittura del nuovo chip\u2026',
+    verifyingNew: 'Rilettura del nuovo chip, per confrontarlo con l\u2019immagine\u2026',
+    writtenAndVerified: 'Fatto: il nuovo chip contiene l\u2019immagine, tutti i {size} riletti sono uguali. ' +
+      'Togliete l\u2019alimentazione, staccate la pinza e montate il chip sul dispositivo.',
+    verifyDiffers: {
+      one: 'Il nuovo chip differisce dall\u2019immagine per {count} byte, il primo a {offset} (vedi sotto): ' +
+        'scrivetelo di nuovo e, se differisce ancora, rimettete la pinza.',
+      many: 'Il nuovo chip differisce dall\u2019immagine per {count} di byte, il primo a {offset} (vedi ' +
+        'sotto): scrivetelo di nuovo e, se differisce ancora, rimettete la pinza.',
+      other: 'Il nuovo chip differisce dall\u2019immagine per {count} byte, il primo a {offset} (vedi sotto): ' +
+        'scrivetelo di nuovo e, se differisce ancora, rimettete la pinza.',
+    },
+    writeCancelled: 'Annullato: il nuovo chip è scritto solo in parte; scrivetelo di nuovo.',
+    busyWhileWriting: 'Il chip è rimasto occupato e non ha mai finito una cancellazione o una pagina: il ' +
+      'nuovo chip è scritto solo in parte. Spegnetelo e riaccendetelo, controllate la pinza e scrivetelo ' +
+      'di nuovo.',
+    busyStatusWrite: 'Il chip è rimasto occupato dopo il cambio della sua protezione; nient\u2019altro è stato ' +
+      'scritto. Spegnetelo e riaccendetelo, controllate la pinza e scrivetelo di nuovo.',
+    lostWhileIdentifying: 'Il programmatore ha smesso di rispondere, o è stato scollegato, mentre la pagina ' +
+      'chiedeva al chip il suo ID: non è stato letto né scritto nulla. Ricollegatelo e collegate di nuovo.',
+    lostWhileReadingOld: 'Il programmatore ha smesso di rispondere, o è stato scollegato, durante la lettura ' +
+      'del vecchio chip: il vecchio chip è invariato, e ogni lettura finita resta offerta. Ricollegatelo, ' +
+      'collegate di nuovo e rileggete il vecchio chip.',
+    lostWhileWriting: 'Il programmatore ha smesso di rispondere, o è stato scollegato, durante la scrittura ' +
+      'del nuovo chip: il nuovo chip è scritto solo in parte; scrivetelo di nuovo quando il programmatore ' +
+      'sarà collegato di nuovo. L\u2019immagine e le letture restano offerte.',
+    lostWhileVerifying: 'Il programmatore ha smesso di rispondere, o è stato scollegato, durante la ' +
+      'rilettura del nuovo chip: il nuovo chip è scritto ma non verificato. Collegate di nuovo e scrivetelo ' +
+      'ancora, il che lo verifica.',
   },
 };

@@ -195,5 +195,105 @@ module.exports = {
     secondReadDiffers: 'Odczyty starego układu różnią się od siebie: sprawdź klips i jego styki, odczytaj ' +
       'układ ponownie i poszerzaj tylko zrzut, co do którego zgadzają się dwa odczyty.',
     readBackDiffers: 'Zaprogramuj nowy układ obrazem jeszcze raz i ponownie go odczytaj.',
+    programmerHeading: 'Odczyt i zapis układów z tej strony',
+    programmerIntro: 'Z podłączonym CH341A lub programatorem serprog strona dwa razy odczytuje stary układ, ' +
+      'poszerza odczyt, potem zapisuje nowy układ i odczytuje go z powrotem, bez niczego do instalowania.',
+    fileRouteHeading: 'Albo poszerz zrzut odczytany gdzie indziej',
+    connectCh341a: 'Połącz CH341A',
+    connectSerprog: 'Połącz programator serprog',
+    readOld: 'Odczytaj stary układ dwa razy',
+    writeNew: 'Zapisz nowy układ',
+    writeAnyway: 'Zapisz ten układ mimo to',
+    cancelWrite: 'Anuluj',
+    programmerNeedsChromium: 'Ta przeglądarka nie dosięga programatora: otwórz tę stronę w Chrome lub Edge, ' +
+      'z pliku, z localhost lub przez https, albo odczytaj układy gdzie indziej i poszerz zrzut poniżej.',
+    programmerNeedsSecureContext: 'Przez zwykłe http z innego komputera przeglądarka nie daje tej stronie ' +
+      'programatora: otwórz ją z pliku, z localhost lub przez https, w Chrome lub Edge, albo odczytaj układy ' +
+      'gdzie indziej i poszerz zrzut poniżej.',
+    noProgrammerChosen: 'Nie wybrano programatora.',
+    connected: 'Programator jest połączony.',
+    connectAgain: 'Programator nie jest połączony: podłącz go, naciśnij jeden z przycisków Połącz powyżej, ' +
+      'a potem znowu ten sam przycisk poniżej.',
+    noChipAnswers: 'Układ odpowiada identyfikatorem {id}, którego nie ma żaden układ: w klipsie nie ma ' +
+      'układu, klips nie dotyka wszystkich nóżek albo układ nie ma zasilania. Sprawdź klips (jego czerwony ' +
+      'przewód na nóżce 1) i połącz ponownie.',
+    chipDataLow: 'Układ odpowiada identyfikatorem {id}: jego linia danych jest trzymana w stanie niskim, ' +
+      'zwykle przez klips bez styku albo przez płytkę wokół układu. Sprawdź klips i połącz ponownie.',
+    chipFound: 'Układ odpowiada identyfikatorem {id}: {chip}, {size}.',
+    chipUnknown: 'Układ odpowiada identyfikatorem {id}, którego strona nie zna; mieści {size}.',
+    chipUnknownSize: 'Układ odpowiada identyfikatorem {id}, którego strona nie zna, i nie podaje swojej ' +
+      'pojemności.',
+    chipShared: 'Tym identyfikatorem odpowiada kilka układów i strona nie potrafi powiedzieć, który to ' +
+      'jest; nie musi, bo traktuje je jednakowo. Napis na układzie podaje dokładną nazwę, do noty ' +
+      'katalogowej lub innego narzędzia.',
+    lowVoltageOnCh341a: 'To układ na 1,8\u00a0V, a CH341A steruje liniami napięciem 3,3\u00a0V lub 5\u00a0V, ' +
+      'co może go uszkodzić: nic nie odczytano. Włóż adapter 1,8\u00a0V między CH341A a klips i połącz ponownie.',
+    lowVoltage: 'To układ na 1,8\u00a0V: kontynuuj tylko wtedy, gdy programator zasila go napięciem 1,8\u00a0V.',
+    notTheOldSize: 'Ten układ mieści {size}, a stary układ tego zadania {dumpSize}: załóż klips na stary układ.',
+    readingOldFirst: 'Odczyt starego układu, pierwszy raz\u2026',
+    readingOldSecond: 'Odczyt starego układu, drugi raz\u2026',
+    readingFirst: 'Pierwszy odczyt: {done} z {total}, {rate}, zostało {left}.',
+    readingFirstStarting: 'Pierwszy odczyt: {done} z {total}.',
+    readingSecond: 'Drugi odczyt: {done} z {total}, {rate}, zostało {left}.',
+    readingSecondStarting: 'Drugi odczyt: {done} z {total}.',
+    writing: 'Zapis: {done} z {total}, {rate}, zostało {left}.',
+    writingStarting: 'Zapis: {done} z {total}.',
+    verifying: 'Odczyt kontrolny: {done} z {total}, {rate}, zostało {left}.',
+    verifyingStarting: 'Odczyt kontrolny: {done} z {total}.',
+    readsDiffer: {
+      one: 'Dwa odczyty starego układu różnią się {count} bajtem: klips trzyma luźno. Oba odczyty są do ' +
+        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      few: 'Dwa odczyty starego układu różnią się {count} bajtami: klips trzyma luźno. Oba odczyty są do ' +
+        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      many: 'Dwa odczyty starego układu różnią się {count} bajtami: klips trzyma luźno. Oba odczyty są do ' +
+        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      other: 'Dwa odczyty starego układu różnią się {count} bajta: klips trzyma luźno. Oba odczyty są do ' +
+        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+    },
+    readsAgree: 'Dwa odczyty starego układu są zgodne; pierwszy zostaje poszerzony.',
+    readsAgreeNoImage: 'Dwa odczyty są zgodne, ale nie powstał z nich obraz: powód jest poniżej.',
+    swapNow: 'Wyłącz zasilanie, załóż klips na układ 16 MiB.',
+    thenWrite: 'Potem naciśnij \u201eZapisz nowy układ\u201d; CH341A najpierw podłącz ponownie.',
+    noImageToWrite: 'Nie ma jeszcze obrazu do zapisania: najpierw odczytaj stary układ albo poszerz zrzut poniżej.',
+    notSwapped: 'Ten układ ma ten sam identyfikator i te same pierwsze bajty co stary układ odczytany przed ' +
+      'chwilą: najpewniej nie został wymieniony, a zapis zniszczyłby jedyny oryginał. Wyłącz zasilanie i ' +
+      'załóż klips na nowy układ albo zapisz ten układ mimo to.',
+    newChipOtherSize: 'Ten układ mieści {size}, a obraz {referenceSize}: nie zostaje zapisany. Załóż klips ' +
+      'na układ 16\u00a0MiB.',
+    protectionLocked: 'Ochrona bloków układu jest włączona (status {value}) i nie da się jej wyłączyć: ' +
+      'płytka najpewniej trzyma jego nóżkę /WP w stanie niskim. Nic nie zapisano. Odegnij tę nóżkę od płytki, ' +
+      'podłącz ją do 3,3\u00a0V albo zapisz układ poza płytką, a potem zapisz go ponownie.',
+    protectionCleared: 'Ochrona bloków nowego układu była włączona (status {value}): zostaje wyłączona do ' +
+      'zapisu i taka zostaje, bo urządzenie ustawia własną przy starcie.',
+    writingNew: 'Zapis nowego układu\u2026',
+    verifyingNew: 'Odczyt kontrolny nowego układu, do porównania z obrazem\u2026',
+    writtenAndVerified: 'Gotowe: nowy układ zawiera obraz, wszystkie {size} odczytano z powrotem tak samo. ' +
+      'Wyłącz zasilanie, zdejmij klips i wlutuj układ do urządzenia.',
+    verifyDiffers: {
+      one: 'Nowy układ różni się od obrazu {count} bajtem, pierwszym pod {offset} (zob. poniżej): zapisz go ' +
+        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
+      few: 'Nowy układ różni się od obrazu {count} bajtami, pierwszy pod {offset} (zob. poniżej): zapisz go ' +
+        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
+      many: 'Nowy układ różni się od obrazu {count} bajtami, pierwszy pod {offset} (zob. poniżej): zapisz go ' +
+        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
+      other: 'Nowy układ różni się od obrazu {count} bajta, pierwszy pod {offset} (zob. poniżej): zapisz go ' +
+        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
+    },
+    writeCancelled: 'Anulowano: nowy układ jest zapisany tylko częściowo; zapisz go ponownie.',
+    busyWhileWriting: 'Układ pozostał zajęty i nigdy nie skończył kasowania ani strony: nowy układ jest ' +
+      'zapisany tylko częściowo. Wyłącz i włącz jego zasilanie, sprawdź klips i zapisz go ponownie.',
+    busyStatusWrite: 'Układ pozostał zajęty po zmianie jego ochrony; nic więcej nie zapisano. Wyłącz i ' +
+      'włącz jego zasilanie, sprawdź klips i zapisz go ponownie.',
+    lostWhileIdentifying: 'Programator przestał odpowiadać albo został odłączony, gdy strona pytała układ o ' +
+      'identyfikator: nic nie odczytano ani nie zapisano. Podłącz go znowu i połącz ponownie.',
+    lostWhileReadingOld: 'Programator przestał odpowiadać albo został odłączony podczas odczytu starego ' +
+      'układu: stary układ jest bez zmian, a każdy zakończony odczyt nadal jest do pobrania. Podłącz go ' +
+      'znowu, połącz ponownie i odczytaj stary układ jeszcze raz.',
+    lostWhileWriting: 'Programator przestał odpowiadać albo został odłączony podczas zapisu nowego układu: ' +
+      'nowy układ jest zapisany tylko częściowo; zapisz go ponownie, gdy programator znów będzie połączony. ' +
+      'Obraz i odczyty nadal są do pobrania.',
+    lostWhileVerifying: 'Programator przestał odpowiadać albo został odłączony podczas odczytu kontrolnego ' +
+      'nowego układu: nowy układ jest zapisany, ale nie sprawdzony. Połącz ponownie i zapisz go jeszcze raz, ' +
+      'co go sprawdzi.',
   },
 };

@@ -187,5 +187,102 @@ module.exports = {
     secondReadDiffers: 'As leituras do chip antigo não batem entre si: confira a garra e os contatos dela, ' +
       'leia o chip de novo e amplie só um dump em que duas leituras concordem.',
     readBackDiffers: 'Grave a imagem no chip novo mais uma vez e leia-o de volta.',
+    programmerHeading: 'Ler e gravar os chips a partir desta página',
+    programmerIntro: 'Com um CH341A ou um gravador serprog conectado, a página lê o chip antigo duas vezes, ' +
+      'amplia a leitura, depois grava o chip novo e o relê, sem nada para instalar.',
+    fileRouteHeading: 'Ou ampliar um dump lido em outro lugar',
+    connectCh341a: 'Conectar um CH341A',
+    connectSerprog: 'Conectar um gravador serprog',
+    readOld: 'Ler o chip antigo duas vezes',
+    writeNew: 'Gravar o chip novo',
+    writeAnyway: 'Gravar este chip mesmo assim',
+    cancelWrite: 'Cancelar',
+    programmerNeedsChromium: 'Este navegador não alcança um gravador: abra esta página no Chrome ou no Edge, ' +
+      'a partir de um arquivo, de localhost ou por https, ou leia os chips em outro lugar e amplie o dump ' +
+      'abaixo.',
+    programmerNeedsSecureContext: 'Por http simples a partir de outra máquina, o navegador não deixa esta ' +
+      'página usar o gravador: abra-a a partir de um arquivo, de localhost ou por https, no Chrome ou no ' +
+      'Edge, ou leia os chips em outro lugar e amplie o dump abaixo.',
+    noProgrammerChosen: 'Nenhum gravador foi escolhido.',
+    connected: 'O gravador está conectado.',
+    connectAgain: 'O gravador não está conectado: ligue-o, aperte um botão Conectar acima e depois de novo ' +
+      'o mesmo botão abaixo.',
+    noChipAnswers: 'O chip responde com o ID {id}, que nenhum chip tem: não há chip na garra, a garra não ' +
+      'toca todos os pinos, ou o chip está sem alimentação. Confira a garra (o fio vermelho no pino 1) e ' +
+      'conecte de novo.',
+    chipDataLow: 'O chip responde com o ID {id}: a linha de dados dele está presa em nível baixo, quase ' +
+      'sempre por uma garra sem contato ou pela placa ao redor do chip. Confira a garra e conecte de novo.',
+    chipFound: 'O chip responde com o ID {id}: {chip}, {size}.',
+    chipUnknown: 'O chip responde com o ID {id}, que a página não conhece; ele contém {size}.',
+    chipUnknownSize: 'O chip responde com o ID {id}, que a página não conhece, e não diz o tamanho dele.',
+    chipShared: 'Vários componentes respondem com este ID, e a página não tem como saber qual é; nem ' +
+      'precisa, pois trata todos do mesmo jeito. A marcação do chip diz o componente exato, para uma folha ' +
+      'de dados ou outra ferramenta.',
+    lowVoltageOnCh341a: 'É um chip de 1,8\u00a0V, e um CH341A aciona as linhas dele a 3,3\u00a0V ou 5\u00a0V, ' +
+      'o que pode danificá-lo: nada foi lido. Coloque um adaptador de 1,8\u00a0V entre o CH341A e a garra, ' +
+      'depois conecte de novo.',
+    lowVoltage: 'É um chip de 1,8\u00a0V: siga só se o gravador o alimenta a 1,8\u00a0V.',
+    notTheOldSize: 'Este chip contém {size}, e o chip antigo deste trabalho {dumpSize}: coloque o chip ' +
+      'antigo na garra.',
+    readingOldFirst: 'Lendo o chip antigo pela primeira vez\u2026',
+    readingOldSecond: 'Lendo o chip antigo pela segunda vez\u2026',
+    readingFirst: 'Primeira leitura: {done} de {total}, {rate}, faltam {left}.',
+    readingFirstStarting: 'Primeira leitura: {done} de {total}.',
+    readingSecond: 'Segunda leitura: {done} de {total}, {rate}, faltam {left}.',
+    readingSecondStarting: 'Segunda leitura: {done} de {total}.',
+    writing: 'Gravação: {done} de {total}, {rate}, faltam {left}.',
+    writingStarting: 'Gravação: {done} de {total}.',
+    verifying: 'Releitura: {done} de {total}, {rate}, faltam {left}.',
+    verifyingStarting: 'Releitura: {done} de {total}.',
+    readsDiffer: {
+      one: 'As duas leituras do chip antigo diferem em {count} byte: a garra está frouxa. As duas leituras ' +
+        'estão oferecidas abaixo; recoloque a garra e leia o chip antigo de novo.',
+      many: 'As duas leituras do chip antigo diferem em {count} de bytes: a garra está frouxa. As duas ' +
+        'leituras estão oferecidas abaixo; recoloque a garra e leia o chip antigo de novo.',
+      other: 'As duas leituras do chip antigo diferem em {count} bytes: a garra está frouxa. As duas ' +
+        'leituras estão oferecidas abaixo; recoloque a garra e leia o chip antigo de novo.',
+    },
+    readsAgree: 'As duas leituras do chip antigo coincidem; a primeira é ampliada.',
+    readsAgreeNoImage: 'As duas leituras coincidem, mas nenhuma imagem foi gerada delas: o motivo está abaixo.',
+    swapNow: 'Desligue, coloque o chip de 16 MiB na garra.',
+    thenWrite: 'Depois aperte \u201cGravar o chip novo\u201d; um CH341A, conecte-o de novo antes.',
+    noImageToWrite: 'Ainda não há imagem para gravar: leia antes o chip antigo, ou amplie um dump abaixo.',
+    notSwapped: 'Este chip tem o mesmo ID e os mesmos primeiros bytes que o chip antigo lido há pouco: ' +
+      'provavelmente não foi trocado, e gravá-lo destruiria o único original. Desligue e coloque o chip ' +
+      'novo na garra, ou grave este chip mesmo assim.',
+    newChipOtherSize: 'Este chip contém {size}, e a imagem {referenceSize}: ele não é gravado. Coloque o ' +
+      'chip de 16\u00a0MiB na garra.',
+    protectionLocked: 'A proteção de blocos do chip está ativa (status {value}) e não pode ser desligada: ' +
+      'provavelmente a placa segura o pino /WP dele em nível baixo. Nada foi gravado. Levante esse pino da ' +
+      'placa, ligue-o a 3,3\u00a0V, ou grave o chip fora da placa, e depois grave-o de novo.',
+    protectionCleared: 'A proteção de blocos do chip novo estava ativa (status {value}): ela é desligada ' +
+      'para gravar e fica desligada, pois o aparelho põe a sua própria ao iniciar.',
+    writingNew: 'Gravando o chip novo\u2026',
+    verifyingNew: 'Relendo o chip novo para compará-lo com a imagem\u2026',
+    writtenAndVerified: 'Pronto: o chip novo contém a imagem, todos os {size} relidos são iguais. Desligue, ' +
+      'tire a garra e monte o chip no aparelho.',
+    verifyDiffers: {
+      one: 'O chip novo difere da imagem em {count} byte, o primeiro em {offset} (veja abaixo): grave-o de ' +
+        'novo e, se diferir de novo, recoloque a garra.',
+      many: 'O chip novo difere da imagem em {count} de bytes, o primeiro em {offset} (veja abaixo): ' +
+        'grave-o de novo e, se diferir de novo, recoloque a garra.',
+      other: 'O chip novo difere da imagem em {count} bytes, o primeiro em {offset} (veja abaixo): grave-o ' +
+        'de novo e, se diferir de novo, recoloque a garra.',
+    },
+    writeCancelled: 'Cancelado: o chip novo está gravado só em parte; grave-o de novo.',
+    busyWhileWriting: 'O chip ficou ocupado e nunca terminou um apagamento ou uma página: o chip novo está ' +
+      'gravado só em parte. Desligue-o e ligue-o, confira a garra e grave-o de novo.',
+    busyStatusWrite: 'O chip ficou ocupado depois da mudança da proteção dele; nada mais foi gravado. ' +
+      'Desligue-o e ligue-o, confira a garra e grave-o de novo.',
+    lostWhileIdentifying: 'O gravador parou de responder, ou foi desconectado, enquanto a página pedia o ID ' +
+      'ao chip: nada foi lido nem gravado. Ligue-o de novo e conecte de novo.',
+    lostWhileReadingOld: 'O gravador parou de responder, ou foi desconectado, durante a leitura do chip ' +
+      'antigo: o chip antigo não mudou, e cada leitura terminada continua oferecida. Ligue-o de novo, ' +
+      'conecte de novo e leia o chip antigo outra vez.',
+    lostWhileWriting: 'O gravador parou de responder, ou foi desconectado, durante a gravação do chip novo: ' +
+      'o chip novo está gravado só em parte; grave-o de novo quando o gravador estiver conectado outra vez. ' +
+      'A imagem e as leituras continuam oferecidas.',
+    lostWhileVerifying: 'O gravador parou de responder, ou foi desconectado, durante a releitura do chip ' +
+      'novo: o chip novo está gravado mas não conferido. Conecte de novo e grave-o outra vez, o que o confere.',
   },
 };
