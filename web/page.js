@@ -1031,12 +1031,25 @@ const romstretcherPage = (() => {
     takeDump(files[0], files.length - 1);
   });
 
-  // A file put into a compare's input, as if picked there, and compared.
-  const compareWith = (input, compare) => (file) => {
+  // A file put into a compare's input, as if picked there.
+  const putInto = (input, file) => {
     const data = new DataTransfer();
     data.items.add(file);
     input.files = data.files;
-    return compare();
+  };
+
+  // A read of the old chip held as the dump without widening it, for a
+  // compare with another read that does not agree: what the last dump
+  // offered goes with it.
+  const holdRead = (file) => {
+    latestRun += 1;
+    messages.setAttribute('aria-busy', 'false');
+    withdrawImage();
+    dump = file;
+    showInPicker(file);
+    show(picked, phrase('picked', { name: named(file.name), size: bytesOf(file.size) }));
+    setStatus(false);
+    setText(note);
   };
 
   return {
@@ -1051,8 +1064,13 @@ const romstretcherPage = (() => {
       showInPicker(file);
       return takeDump(file);
     },
+    holdRead,
     offeredImage: () => offered,
-    compareSecondRead: compareWith(secondReadPicker, compareSecondRead),
-    compareReadBack: compareWith(readBackPicker, compareReadBack),
+    setSecondRead: (file) => putInto(secondReadPicker, file),
+    compareSecondRead: () => compareSecondRead(),
+    compareReadBack: (file) => {
+      putInto(readBackPicker, file);
+      return compareReadBack();
+    },
   };
 })();

@@ -27,6 +27,7 @@
   const writeAnyway = element('write-anyway');
   const cancelWrite = element('cancel-write');
   const readsList = element('chip-reads');
+  const programmerMessages = element('programmer-messages');
   const stepButtons = [connectCh341a, connectSerprog, readOld, writeNew, writeAnyway];
 
   const PROGRAMMERS = {
@@ -173,9 +174,12 @@
   };
 
   // One step at a time: a click while a step goes on does nothing.
+  // aria-busy tells assistive technology, and the page's tests, that the
+  // step's words are not final yet.
   const step = (action) => async (event) => {
     if (busy) return;
     setBusy(true);
+    programmerMessages.setAttribute('aria-busy', 'true');
     sayNote();
     try {
       await action(event);
@@ -184,6 +188,7 @@
     } finally {
       stage = null;
       setBusy(false);
+      programmerMessages.setAttribute('aria-busy', 'false');
     }
   };
 
@@ -247,15 +252,19 @@
     }
     stage = null;
     old = { identity, read: reads[0].bytes };
-    page.compareSecondRead(reads[1].file);
+    page.setSecondRead(reads[1].file);
     const { count } = Swap.differencesOf(reads[0].bytes, reads[1].bytes);
     if (count > 0) {
+      // Reads that differ are compared on the page, and neither is widened.
+      page.holdRead(reads[0].file);
+      await page.compareSecondRead();
       sayStep(true, phrase('readsDiffer', { count }));
       page.focusWithReason(readOld, stepLine);
       return;
     }
     sayStep(false, phrase('readsAgree'));
     await page.takeRead(reads[0].file);
+    await page.compareSecondRead();
     if (!page.offeredImage()) {
       sayStep(true, phrase('readsAgreeNoImage'));
       return;
@@ -307,14 +316,14 @@
     const readBack = await readWhole('verifying', image.length);
     stage = null;
     const file = offerRead(element('save-read-back'), READ_BACK_NAME, readBack);
-    page.compareReadBack(file);
+    await page.compareReadBack(file);
     const { count, first } = Swap.differencesOf(image, readBack);
     if (count === 0) {
       sayStep(false, phrase('writtenAndVerified', { size: bytesOf(image.length) }));
     } else {
       sayStep(true, phrase('verifyDiffers', { count, offset: page.offsetOf(first) }));
     }
-    page.focusWithReason(cancelWrite.hidden ? readsList : cancelWrite, stepLine);
+    page.focusWithReason(element('save-read-back'), stepLine);
   });
 
   showAvailability();

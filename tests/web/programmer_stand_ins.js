@@ -241,24 +241,17 @@
     };
   }
 
-  // navigator.usb and navigator.serial as a page sees them, with one
-  // device each, chosen at once.
-  const install = (target, bench) => {
-    const device = bench.usbDevice();
-    let port = bench.serialPort();
-    const usb = {
-      requestDevice: async () => device,
-      getDevices: async () => [device],
-      addEventListener() {},
-    };
-    const serial = {
-      requestPort: async () => port,
-      getPorts: async () => [port],
-      addEventListener() {},
-    };
+  // navigator.usb and navigator.serial as a page sees them, each with
+  // one device, chosen at once, on the bench that `ready` gives.
+  const install = (target, ready) => {
+    let device = null;
+    let port = null;
+    const usbDevice = async () => (device ??= (await ready).usbDevice());
+    const serialPort = async () => (port ??= (await ready).serialPort());
+    const usb = { requestDevice: usbDevice, getDevices: async () => [await usbDevice()], addEventListener() {} };
+    const serial = { requestPort: serialPort, getPorts: async () => [await serialPort()], addEventListener() {} };
     Object.defineProperty(target, 'usb', { value: usb, configurable: true });
     Object.defineProperty(target, 'serial', { value: serial, configurable: true });
-    return { replug: () => { port = bench.serialPort(); } };
   };
 
   const standIns = { createBench, install };
