@@ -15,7 +15,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { readMessages } = require('../../web/messages.cjs');
-const { downloaded, launchEngine, patternedSource, runNative, waitInPage } = require('./support.cjs');
+const { downloaded, engineName, launchEngine, patternedSource, runNative, waitInPage } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
@@ -154,6 +154,26 @@ async function expectSameImageAsNative(name, bytes) {
   assert.ok(saved.bytes.equals(native.image), 'the page wrote other bytes than the native tool');
   return native;
 }
+
+// WebUSB and Web Serial are Chromium's alone: there the page offers both
+// programmers; elsewhere one sentence says what works instead, and the
+// file route (every other test here) is as it was.
+test('the programmer buttons where the browser has WebUSB and Web Serial, else the sentence that says where', async () => {
+  const shown = await session.evaluate(() => ({
+    buttons: Array.from(document.querySelectorAll('#connect-row:not([hidden]) button:not([hidden])'), (button) => button.id),
+    sentence: document.getElementById('programmer-unavailable').hidden ? null :
+      document.getElementById('programmer-unavailable').textContent,
+  }));
+  if (engineName() === 'chromium') {
+    assert.deepEqual(shown, { buttons: ['connect-ch341a', 'connect-serprog'], sentence: null });
+  } else {
+    assert.deepEqual(shown, {
+      buttons: [],
+      sentence: 'This browser cannot reach a flash programmer: open this page in Chrome or Edge, from a file, from ' +
+        'localhost or over https, or read the chips elsewhere and widen the dump below.',
+    });
+  }
+});
 
 test('a patterned 4 MiB dump gives the native image, its picture and its checksums', async () => {
   const dump = patternedSource(SOURCE_SIZE);

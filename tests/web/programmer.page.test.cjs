@@ -184,3 +184,205 @@ for (const { programmer, oldChip, newChip } of SWAPS) {
     }
   });
 }
+
+// --- Faults ---------------------------------------------------------------
+
+// A page holding the image of a patterned dump, picked through the file
+// route, and the dump itself.
+async function pageWithImage() {
+  const session = await openPage();
+  const dump = patternedSource(OLD_SIZE);
+  const file = path.join(scratch, 'board.bin');
+  fs.writeFileSync(file, dump);
+  await session.pick(file);
+  const deadline = Date.now() + STEP_TIMEOUT_MS;
+  while (!await session.evaluate(() => Boolean(document.getElementById('save').getAttribute('href')))) {
+    if (Date.now() > deadline) throw new Error('no image on offer');
+    await sleep(POLL_MS);
+  }
+  return { session, dump };
+}
+
+const erased = () => Buffer.alloc(NEW_SIZE, 0xff);
+const CONNECTED = 'The programmer is connected.';
+const UNCHANGED = 'the new chip is unchanged';
+
+// Each fault: the chip on the clip, what the person does, and the words
+// that the page must end with, in the chip's line or the step's; what the
+// new chip holds after it.
+const FAULTS = [
+  {
+    name: 'no chip on the clip (all 0xFF) is said, not an unknown chip, and nothing is offered to read',
+    programmer: 'ch341a', chip: ['chip=MX25L3206E', 'fault=no-power'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect'],
+    chipLine: /^The chip answers with the ID FF FF FF, which no chip has: there is no chip on the clip/u,
+    step: '', buttons: [],
+  },
+  {
+    name: 'a data line held low (all 0x00) is said',
+    programmer: 'serprog', chip: ['chip=W25Q32JV', 'fault=data-low'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect'],
+    chipLine: /^The chip answers with the ID 00 00 00: its data line is held low/u, step: '', buttons: [],
+  },
+  {
+    name: 'a 1.8 V chip on a CH341A stops before anything is read',
+    programmer: 'ch341a', chip: ['chip=W25Q32FW'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect'],
+    chipLine: /^The chip answers with the ID EF 60 16: Winbond W25Q32FW \/ W25Q32DW, 4,194,304 bytes\. .* It is a 1\.8\u00a0V chip, and a CH341A drives its lines at 3\.3\u00a0V or 5\u00a0V, which can damage it: nothing was read\./u,
+    step: '', buttons: [],
+  },
+  {
+    name: 'a flaky clip gives two reads that differ: both are on offer, neither is widened',
+    programmer: 'serprog', chip: ['chip=GD25Q32C', 'fault=flaky:7'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read'],
+    step: /^The two reads of the old chip differ in [\d,]+ bytes: the clip is loose\. Both reads are on offer below/u,
+    reads: ['old-chip-read-1.bin', 'old-chip-read-2.bin'], image: false, secondRead: /differs from old-chip-read-1\.bin in/u,
+  },
+  {
+    name: 'the old chip still on the clip is not written, and told to, it is refused for its size',
+    programmer: 'ch341a', chip: ['chip=MX25L3233F'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', 'write'],
+    step: /^This chip has the same ID and the same first bytes as the old chip read a moment ago: it has most likely not been swapped/u,
+    buttons: ['read-old', 'write-new', 'write-anyway'],
+    then: ['anyway'],
+    thenStep: 'This chip holds 4,194,304 bytes, and the image 16,777,216 bytes: it is not written. Put the 16\u00a0MiB chip on the clip.',
+    oldUnchanged: true,
+  },
+  {
+    name: 'a new chip of another size is not written',
+    programmer: 'serprog', withImage: true, chip: ['chip=W25Q32JV'], contents: () => Buffer.alloc(OLD_SIZE, 0x5a),
+    steps: ['connect', 'write'],
+    step: 'This chip holds 4,194,304 bytes, and the image 16,777,216 bytes: it is not written. Put the 16\u00a0MiB chip on the clip.',
+    oldUnchanged: true,
+  },
+  {
+    name: 'protection that /WP holds on stops the write with what to do',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV', 'status=0x9c', 'wp=low'], contents: erased,
+    steps: ['connect', 'write'],
+    step: /^The chip's block protection is on \(status 0x9C\) and cannot be turned off: its \/WP pin is most likely held low by the board\. Nothing was written\./u,
+    oldUnchanged: true,
+  },
+  {
+    name: 'a CH341A unplugged at half the write says what the chip holds, and keeps the image on offer',
+    programmer: 'ch341a', withImage: true, chip: ['chip=MX25L12835F'], contents: erased,
+    steps: ['connect', 'unplug', 'write'], unplugAfter: 23000000,
+    step: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is partly ' +
+      'written; write it again once the programmer is connected again. The image and the reads are still on offer.',
+    buttons: [], image: true, partlyWritten: true,
+  },
+  {
+    name: 'a serprog board unplugged at half the write says what the chip holds, and keeps the image on offer',
+    programmer: 'serprog', withImage: true, chip: ['chip=GD25Q128C'], contents: erased,
+    steps: ['connect', 'unplug', 'write'], unplugAfter: 10000000,
+    step: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is partly ' +
+      'written; write it again once the programmer is connected again. The image and the reads are still on offer.',
+    buttons: [], image: true, partlyWritten: true,
+  },
+  {
+    name: 'a busy bit that never clears ends in a timeout, not a hang',
+    programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
+    steps: ['connect', 'freeze', 'write'],
+    step: 'The chip stayed busy and never finished an erase or a page: the new chip is partly written. Power it ' +
+      'off and on, check the clip, and write it again.',
+    buttons: ['read-old', 'write-new'], image: true,
+  },
+  {
+    name: 'a write cancelled halfway leaves a stated state',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
+    steps: ['connect', 'cancel'],
+    step: 'Cancelled: the new chip is partly written; write it again.',
+    buttons: ['read-old', 'write-new'], image: true, partlyWritten: true,
+  },
+];
+
+const stepOf = (fault) => ({ connect: CONNECT[fault.programmer], read: '#read-old', write: '#write-new', anyway: '#write-anyway' });
+const visibleButtons = (session) => session.evaluate(() =>
+  Array.from(document.querySelectorAll('#step-buttons button:not([hidden])'), (button) => button.id));
+
+for (const fault of FAULTS) {
+  test(fault.name, async () => {
+    const { session, dump } = fault.withImage ? await pageWithImage() : { session: await openPage(), dump: null };
+    try {
+      const contents = fault.contents();
+      await putChip(session, fault.chip, contents);
+      let seen;
+      for (const step of fault.steps) {
+        if (step === 'unplug') {
+          await session.evaluate(async (bytes) => (await window.__bench).unplugAfter(bytes), fault.unplugAfter);
+        } else if (step === 'freeze') {
+          await session.evaluate(async () => (await window.__bench).freezeTime());
+        } else if (step === 'cancel') {
+          // Cancel once the write is under way; every other button is
+          // disabled meanwhile, so a second click does nothing.
+          await session.click('#write-new');
+          await session.evaluate(() => new Promise((resolve) => {
+            const look = () => (document.getElementById('progress').value > 0.3 ? resolve() : setTimeout(look, 20));
+            look();
+          }));
+          assert.deepEqual(await session.evaluate(() => Array.from(document.querySelectorAll('#step-buttons button:not([hidden]), #connect-row button'),
+            (button) => `${button.id}${button.disabled ? ' disabled' : ''}`)),
+          ['connect-ch341a disabled', 'connect-serprog disabled', 'read-old disabled', 'write-new disabled', 'cancel-write']);
+          seen = await clickStep(session, '#cancel-write');
+        } else {
+          seen = await clickStep(session, stepOf(fault)[step]);
+        }
+      }
+      if (fault.chipLine) assert.match(seen.chip, fault.chipLine);
+      if (typeof fault.step === 'string') assert.equal(seen.step, fault.step);
+      else assert.match(seen.step, fault.step);
+      if (fault.buttons) assert.deepEqual(await visibleButtons(session), fault.buttons);
+      if (fault.reads) assert.deepEqual(seen.reads, fault.reads);
+      if ('image' in fault) assert.equal(seen.image, fault.image, 'the image on offer');
+      if (fault.secondRead) assert.match(seen.secondRead, fault.secondRead);
+      for (const step of fault.then || []) seen = await clickStep(session, stepOf(fault)[step]);
+      if (fault.thenStep) assert.equal(seen.step, fault.thenStep);
+      const now = await chipContents(session);
+      if (fault.oldUnchanged) assert.ok(now.equals(contents), UNCHANGED);
+      if (fault.partlyWritten) {
+        const native = runNative(TOOL, scratch, 'board.bin', dump);
+        assert.ok(now.subarray(0, 4096).equals(native.image.subarray(0, 4096)), 'the start is written');
+        assert.ok(!now.equals(native.image), 'the chip is not all written');
+      }
+      assert.deepEqual(session.problems, [], 'errors in the page');
+    } finally {
+      await session.close();
+    }
+  });
+}
+
+// Over plain http from a name that is not this machine's own, the page is
+// not in a secure context and the browser offers neither API: one sentence
+// says so, and what works instead. The name is mapped to this machine, so
+// that nothing leaves it.
+test('over plain http from another machine, the page says where the programmer works', async () => {
+  const http = require('node:http');
+  const page = fs.readFileSync(process.env.ROMSTRETCHER_PAGE);
+  const server = http.createServer((request, response) => {
+    response.setHeader('Content-Type', 'text/html; charset=utf-8');
+    response.end(page);
+  });
+  await new Promise((resolve) => { server.listen(0, '127.0.0.1', resolve); });
+  const far = await launchEngine(downloads, { chromiumArgs: ['--host-resolver-rules=MAP romstretcher.example 127.0.0.1'] });
+  try {
+    const session = await far.newSession();
+    await session.goto(`http://romstretcher.example:${server.address().port}/`);
+    const shown = await session.evaluate(() => ({
+      secure: window.isSecureContext,
+      connect: !document.getElementById('connect-row').hidden,
+      sentence: document.getElementById('programmer-unavailable').textContent,
+      fileRoute: !document.getElementById('dump').hidden,
+    }));
+    assert.deepEqual(shown, {
+      secure: false,
+      connect: false,
+      sentence: 'Over plain http from another machine, the browser keeps the programmer from this page: open it ' +
+        'from a file, from localhost or over https, in Chrome or Edge, or read the chips elsewhere and widen the ' +
+        'dump below.',
+      fileRoute: true,
+    });
+    assert.deepEqual(session.problems, [], 'errors in the page');
+  } finally {
+    await far.close();
+    await new Promise((resolve) => { server.close(resolve); });
+  }
+});

@@ -189,7 +189,8 @@ class PuppeteerEngine {
         browser: 'chrome',
         executablePath: program('CHROMIUM', ['chromium'], 'chromium (Debian package chromium)'),
         headless: true,
-        args: [...CHROMIUM_ARGS, ...(look.language ? [`--lang=${look.language}`, `--accept-lang=${look.language}`] : [])],
+        args: [...CHROMIUM_ARGS, ...(look.language ? [`--lang=${look.language}`, `--accept-lang=${look.language}`] : []),
+          ...(look.chromiumArgs || [])],
         env,
       }) :
       await puppeteer.launch({
