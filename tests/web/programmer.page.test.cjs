@@ -38,6 +38,7 @@ const CARRIED_BYTES = 4 * MIB;
 const STEP_TIMEOUT_MS = 240000;
 const POLL_MS = 50;
 const CONNECT = { ch341a: '#connect-ch341a', serprog: '#connect-serprog' };
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const FLASHROM_MULTIPLE = 'Multiple flash chip definitions match the detected chip(s): ';
 
 let engine;
@@ -97,6 +98,15 @@ async function chipContents(session) {
   return Buffer.concat(pieces);
 }
 
+// What axe finds wrong in the page as it stands, as "rule: element" lines.
+async function accessibilityFaults(session) {
+  await session.run(`${AXE}\n;`);
+  return session.evaluate(async () => {
+    const results = await window.axe.run(document, { resultTypes: ['violations'] });
+    return results.violations.flatMap((violation) => violation.nodes.map((node) => `${violation.id}: ${node.target.join(' ')}`));
+  });
+}
+
 // Clicks a button of the programmer's part and waits for the step's words.
 async function clickStep(session, selector) {
   await session.click(selector);
@@ -105,6 +115,8 @@ async function clickStep(session, selector) {
     if (Date.now() > deadline) throw new Error(`the step of ${selector} did not end`);
     await sleep(POLL_MS);
   }
+  // Each state that a step ends in is one that axe finds nothing in.
+  assert.deepEqual(await accessibilityFaults(session), [], `what axe finds after ${selector}`);
   return session.evaluate(() => ({
     chip: document.getElementById('chip').textContent,
     step: document.getElementById('step').textContent,
@@ -322,6 +334,7 @@ for (const fault of FAULTS) {
           assert.deepEqual(await session.evaluate(() => Array.from(document.querySelectorAll('#step-buttons button:not([hidden]), #connect-row button'),
             (button) => `${button.id}${button.disabled ? ' disabled' : ''}`)),
           ['connect-ch341a disabled', 'connect-serprog disabled', 'read-old disabled', 'write-new disabled', 'cancel-write']);
+          assert.deepEqual(await accessibilityFaults(session), [], 'what axe finds while the chip is written');
           seen = await clickStep(session, '#cancel-write');
         } else {
           seen = await clickStep(session, stepOf(fault)[step]);
