@@ -268,7 +268,7 @@ module.exports = {
       'Pin von der Platine ab, legen Sie ihn an 3,3\u00a0V, oder schreiben Sie den Chip ausgelötet, und ' +
       'schreiben Sie ihn dann erneut.',
     protectionCleared: 'Der Blockschutz des neuen Chips war an (Status {value}): Er wird zum Schreiben ' +
-      'abgeschaltet und bleibt aus, denn das Gerät setzt beim Start seinen eigenen.',
+      'abgeschaltet und bleibt aus, denn dieselben Bits schützten auf einem Chip anderer Größe einen anderen Bereich.',
     writingNew: 'Der neue Chip wird geschrieben\u2026',
     verifyingNew: 'Der neue Chip wird zurückgelesen, um ihn mit dem Image zu vergleichen\u2026',
     writtenAndVerified: 'Fertig: Der neue Chip enthält das Image, alle {size} wurden gleich zurückgelesen. ' +

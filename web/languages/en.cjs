@@ -259,7 +259,7 @@ module.exports = {
       '/WP pin is most likely held low by the board. Nothing was written. Lift that pin from the board, ' +
       'or tie it to 3.3\u00a0V, or write the chip off the board, then write it again.',
     protectionCleared: "The new chip's block protection was on (status {value}): it is turned off to " +
-      'write, and stays off, since the device sets its own at start-up.',
+      'write, and stays off, since the same bits would protect another range on a chip of another size.',
     writingNew: 'Writing the new chip\u2026',
     verifyingNew: 'Reading the new chip back, to compare it with the image\u2026',
     writtenAndVerified: 'Done: the new chip holds the image, all {size} read back the same. Power off, ' +

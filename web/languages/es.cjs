@@ -260,7 +260,7 @@ module.exports = {
       'lo más probable es que la placa tenga su pata /WP en bajo. No se escribió nada. Levante esa pata de ' +
       'la placa, únala a 3,3\u00a0V o escriba el chip fuera de la placa, y luego escríbalo otra vez.',
     protectionCleared: 'La protección de bloques del chip nuevo estaba activa (estado {value}): se quita para ' +
-      'escribir y queda quitada, porque el aparato pone la suya al arrancar.',
+      'escribir y queda quitada, porque los mismos bits protegerían otra zona en un chip de otro tamaño.',
     writingNew: 'Escribiendo el chip nuevo\u2026',
     verifyingNew: 'Releyendo el chip nuevo para compararlo con la imagen\u2026',
     writtenAndVerified: 'Listo: el chip nuevo contiene la imagen, los {size} releídos son iguales. Apague, ' +

@@ -270,7 +270,7 @@ module.exports = {
       'cette broche de la carte, reliez-la au 3,3\u00a0V, ou écrivez la puce hors de la carte, puis ' +
       'écrivez-la de nouveau.',
     protectionCleared: 'La protection des blocs de la nouvelle puce était active (état {value}) : elle est ' +
-      'levée pour écrire, et le reste, car l’appareil pose la sienne au démarrage.',
+      'levée pour écrire, et le reste, car les mêmes bits protégeraient une autre zone sur une puce d’une autre taille.',
     writingNew: 'Écriture de la nouvelle puce\u2026',
     verifyingNew: 'Relecture de la nouvelle puce, pour la comparer avec l’image\u2026',
     writtenAndVerified: 'Terminé : la nouvelle puce contient l’image, les {size} relus sont identiques. ' +

@@ -263,7 +263,7 @@ module.exports = {
       'piedino dalla scheda, collegatelo a 3,3\u00a0V, oppure scrivete il chip fuori dalla scheda, poi ' +
       'scrivetelo di nuovo.',
     protectionCleared: 'La protezione dei blocchi del nuovo chip era attiva (stato {value}): viene tolta per ' +
-      'scrivere e resta tolta, perché il dispositivo imposta la propria all\u2019avvio.',
+      'scrivere e resta tolta, perché gli stessi bit proteggerebbero un\u2019altra zona su un chip di altra capacità.',
     writingNew: 'Scrittura del nuovo chip\u2026',
     verifyingNew: 'Rilettura del nuovo chip, per confrontarlo con l\u2019immagine\u2026',
     writtenAndVerified: 'Fatto: il nuovo chip contiene l\u2019immagine, tutti i {size} riletti sono uguali. ' +

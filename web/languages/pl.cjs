@@ -264,7 +264,7 @@ module.exports = {
       'płytka najpewniej trzyma jego nóżkę /WP w stanie niskim. Nic nie zapisano. Odegnij tę nóżkę od płytki, ' +
       'podłącz ją do 3,3\u00a0V albo zapisz układ poza płytką, a potem zapisz go ponownie.',
     protectionCleared: 'Ochrona bloków nowego układu była włączona (status {value}): zostaje wyłączona do ' +
-      'zapisu i taka zostaje, bo urządzenie ustawia własną przy starcie.',
+      'zapisu i taka zostaje, bo te same bity chroniłyby inny obszar w układzie innej pojemności.',
     writingNew: 'Zapis nowego układu\u2026',
     verifyingNew: 'Odczyt kontrolny nowego układu, do porównania z obrazem\u2026',
     writtenAndVerified: 'Gotowe: nowy układ zawiera obraz, wszystkie {size} odczytano z powrotem tak samo. ' +

@@ -256,7 +256,7 @@ module.exports = {
       'provavelmente a placa segura o pino /WP dele em nível baixo. Nada foi gravado. Levante esse pino da ' +
       'placa, ligue-o a 3,3\u00a0V, ou grave o chip fora da placa, e depois grave-o de novo.',
     protectionCleared: 'A proteção de blocos do chip novo estava ativa (status {value}): ela é desligada ' +
-      'para gravar e fica desligada, pois o aparelho põe a sua própria ao iniciar.',
+      'para gravar e fica desligada, pois os mesmos bits protegeriam outra faixa num chip de outro tamanho.',
     writingNew: 'Gravando o chip novo\u2026',
     verifyingNew: 'Relendo o chip novo para compará-lo com a imagem\u2026',
     writtenAndVerified: 'Pronto: o chip novo contém a imagem, todos os {size} relidos são iguais. Desligue, ' +
