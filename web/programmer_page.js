@@ -53,15 +53,20 @@
   const sayStep = (failed, ...items) => say(stepLine, failed, ...items);
   const sayNote = (...items) => say(stepNote, false, ...items);
 
-  // A browser without WebUSB and Web Serial, or a page that is not in a
-  // secure context, has neither API: one sentence says which, and what
+  // A browser without WebUSB or Web Serial, or a page that is not in a
+  // secure context, which has neither: one sentence says which, and what
   // works instead. The file route below is unchanged.
   const showAvailability = () => {
     const ch341a = Boolean(navigator.usb);
     const serprog = Boolean(navigator.serial);
     connectCh341a.hidden = !ch341a;
     connectSerprog.hidden = !serprog;
-    if (ch341a || serprog) return;
+    if (ch341a && serprog) return;
+    if (ch341a || serprog) {
+      // Firefox has Web Serial without WebUSB.
+      say(unavailable, false, phrase(ch341a ? 'programmerLacksWebSerial' : 'programmerLacksWebUsb'));
+      return;
+    }
     connectRow.hidden = true;
     say(unavailable, false, phrase(window.isSecureContext ? 'programmerNeedsChromium' : 'programmerNeedsSecureContext'));
   };

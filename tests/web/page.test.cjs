@@ -155,24 +155,28 @@ async function expectSameImageAsNative(name, bytes) {
   return native;
 }
 
-// WebUSB and Web Serial are Chromium's alone: there the page offers both
-// programmers; elsewhere one sentence says what works instead, and the
-// file route (every other test here) is as it was.
-test('the programmer buttons where the browser has WebUSB and Web Serial, else the sentence that says where', async () => {
+// Chromium has WebUSB and Web Serial, Firefox only Web Serial, WebKit
+// neither: the page offers the programmers that the browser can reach,
+// and one sentence says where the others work. The file route (every
+// other test here) is as it was.
+const PROGRAMMERS_OFFERED = {
+  'true true': { buttons: ['connect-ch341a', 'connect-serprog'], sentence: null },
+  'false true': { buttons: ['connect-serprog'], sentence: 'This browser reaches a serprog programmer but not a CH341A: ' +
+    'for a CH341A, open this page in Chrome or Edge.' },
+  'false false': { buttons: [], sentence: 'This browser cannot reach a flash programmer: open this page in Chrome or ' +
+    'Edge, from a file, from localhost or over https, or read the chips elsewhere and widen the dump below.' },
+};
+test('the programmers that the browser can reach are offered, and a sentence says where the others work', async () => {
   const shown = await session.evaluate(() => ({
+    apis: `${Boolean(navigator.usb)} ${Boolean(navigator.serial)}`,
     buttons: Array.from(document.querySelectorAll('#connect-row:not([hidden]) button:not([hidden])'), (button) => button.id),
     sentence: document.getElementById('programmer-unavailable').hidden ? null :
       document.getElementById('programmer-unavailable').textContent,
   }));
-  if (engineName() === 'chromium') {
-    assert.deepEqual(shown, { buttons: ['connect-ch341a', 'connect-serprog'], sentence: null });
-  } else {
-    assert.deepEqual(shown, {
-      buttons: [],
-      sentence: 'This browser cannot reach a flash programmer: open this page in Chrome or Edge, from a file, from ' +
-        'localhost or over https, or read the chips elsewhere and widen the dump below.',
-    });
-  }
+  const { apis, ...offered } = shown;
+  if (engineName() === 'chromium') assert.equal(apis, 'true true', 'Chromium has both');
+  if (engineName() === 'webkit') assert.equal(apis, 'false false', 'WebKit has neither');
+  assert.deepEqual(offered, PROGRAMMERS_OFFERED[apis]);
 });
 
 test('a patterned 4 MiB dump gives the native image, its picture and its checksums', async () => {

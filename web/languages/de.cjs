@@ -209,6 +209,8 @@ module.exports = {
     programmerNeedsChromium: 'Dieser Browser erreicht kein Flash-Programmiergerät: Öffnen Sie diese Seite in Chrome ' +
       'oder Edge, als Datei, über localhost oder über https, oder lesen Sie die Chips anderswo und erweitern ' +
       'Sie den Dump unten.',
+    programmerLacksWebUsb: 'Dieser Browser erreicht ein serprog-Programmiergerät, aber keinen CH341A: Für einen CH341A öffnen Sie diese Seite in Chrome oder Edge.',
+    programmerLacksWebSerial: 'Dieser Browser erreicht einen CH341A, aber kein serprog-Programmiergerät: Für ein serprog-Board öffnen Sie diese Seite in Chrome oder Edge.',
     programmerNeedsSecureContext: 'Über einfaches http von einem anderen Rechner hält der Browser das Programmiergerät ' +
       'von dieser Seite fern: Öffnen Sie sie als Datei, über localhost oder über https, in Chrome oder Edge, ' +
       'oder lesen Sie die Chips anderswo und erweitern Sie den Dump unten.',

@@ -204,6 +204,8 @@ module.exports = {
     cancelWrite: 'Cancel',
     programmerNeedsChromium: 'This browser cannot reach a flash programmer: open this page in Chrome or ' +
       'Edge, from a file, from localhost or over https, or read the chips elsewhere and widen the dump below.',
+    programmerLacksWebUsb: 'This browser reaches a serprog programmer but not a CH341A: for a CH341A, open this page in Chrome or Edge.',
+    programmerLacksWebSerial: 'This browser reaches a CH341A but not a serprog programmer: for a serprog board, open this page in Chrome or Edge.',
     programmerNeedsSecureContext: 'Over plain http from another machine, the browser keeps the programmer ' +
       'from this page: open it from a file, from localhost or over https, in Chrome or Edge, or read the ' +
       'chips elsewhere and widen the dump below.',

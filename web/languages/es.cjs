@@ -202,6 +202,8 @@ module.exports = {
     programmerNeedsChromium: 'Este navegador no puede llegar a un programador: abra esta página en Chrome ' +
       'o Edge, desde un archivo, desde localhost o por https, o lea los chips en otro lugar y amplíe el ' +
       'volcado más abajo.',
+    programmerLacksWebUsb: 'Este navegador llega a un programador serprog pero no a un CH341A: para un CH341A, abra esta página en Chrome o Edge.',
+    programmerLacksWebSerial: 'Este navegador llega a un CH341A pero no a un programador serprog: para una placa serprog, abra esta página en Chrome o Edge.',
     programmerNeedsSecureContext: 'Por http simple desde otra máquina, el navegador no deja que esta página ' +
       'use el programador: ábrala desde un archivo, desde localhost o por https, en Chrome o Edge, o lea ' +
       'los chips en otro lugar y amplíe el volcado más abajo.',

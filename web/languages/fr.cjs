@@ -210,6 +210,8 @@ module.exports = {
     programmerNeedsChromium: 'Ce navigateur ne peut pas joindre un programmateur : ouvrez cette page dans ' +
       'Chrome ou Edge, depuis un fichier, depuis localhost ou en https, ou lisez les puces ailleurs et ' +
       'élargissez le dump plus bas.',
+    programmerLacksWebUsb: 'Ce navigateur joint un programmateur serprog mais pas un CH341A : pour un CH341A, ouvrez cette page dans Chrome ou Edge.',
+    programmerLacksWebSerial: 'Ce navigateur joint un CH341A mais pas un programmateur serprog : pour une carte serprog, ouvrez cette page dans Chrome ou Edge.',
     programmerNeedsSecureContext: 'En simple http depuis une autre machine, le navigateur refuse le ' +
       'programmateur à cette page : ouvrez-la depuis un fichier, depuis localhost ou en https, dans Chrome ' +
       'ou Edge, ou lisez les puces ailleurs et élargissez le dump plus bas.',

@@ -204,6 +204,8 @@ module.exports = {
     programmerNeedsChromium: 'Questo browser non raggiunge un programmatore: aprite questa pagina con Chrome ' +
       'o Edge, da un file, da localhost o via https, oppure leggete i chip altrove e allargate il dump qui ' +
       'sotto.',
+    programmerLacksWebUsb: 'Questo browser raggiunge un programmatore serprog ma non un CH341A: per un CH341A, aprite questa pagina con Chrome o Edge.',
+    programmerLacksWebSerial: 'Questo browser raggiunge un CH341A ma non un programmatore serprog: per una scheda serprog, aprite questa pagina con Chrome o Edge.',
     programmerNeedsSecureContext: 'Via http semplice da un\u2019altra macchina, il browser nega il programmatore ' +
       'a questa pagina: apritela da un file, da localhost o via https, con Chrome o Edge, oppure leggete i ' +
       'chip altrove e allargate il dump qui sotto.',

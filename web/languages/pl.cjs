@@ -207,6 +207,8 @@ module.exports = {
     cancelWrite: 'Anuluj',
     programmerNeedsChromium: 'Ta przeglądarka nie dosięga programatora: otwórz tę stronę w Chrome lub Edge, ' +
       'z pliku, z localhost lub przez https, albo odczytaj układy gdzie indziej i poszerz zrzut poniżej.',
+    programmerLacksWebUsb: 'Ta przeglądarka dosięga programatora serprog, ale nie CH341A: dla CH341A otwórz tę stronę w Chrome lub Edge.',
+    programmerLacksWebSerial: 'Ta przeglądarka dosięga CH341A, ale nie programatora serprog: dla płytki serprog otwórz tę stronę w Chrome lub Edge.',
     programmerNeedsSecureContext: 'Przez zwykłe http z innego komputera przeglądarka nie daje tej stronie ' +
       'programatora: otwórz ją z pliku, z localhost lub przez https, w Chrome lub Edge, albo odczytaj układy ' +
       'gdzie indziej i poszerz zrzut poniżej.',

@@ -200,6 +200,8 @@ module.exports = {
     programmerNeedsChromium: 'Este navegador não alcança um gravador: abra esta página no Chrome ou no Edge, ' +
       'a partir de um arquivo, de localhost ou por https, ou leia os chips em outro lugar e amplie o dump ' +
       'abaixo.',
+    programmerLacksWebUsb: 'Este navegador alcança um gravador serprog, mas não um CH341A: para um CH341A, abra esta página no Chrome ou no Edge.',
+    programmerLacksWebSerial: 'Este navegador alcança um CH341A, mas não um gravador serprog: para uma placa serprog, abra esta página no Chrome ou no Edge.',
     programmerNeedsSecureContext: 'Por http simples a partir de outra máquina, o navegador não deixa esta ' +
       'página usar o gravador: abra-a a partir de um arquivo, de localhost ou por https, no Chrome ou no ' +
       'Edge, ou leia os chips em outro lugar e amplie o dump abaixo.',

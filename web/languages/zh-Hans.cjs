@@ -150,6 +150,8 @@ module.exports = {
     writeAnyway: '仍然烧写这块芯片',
     cancelWrite: '取消',
     programmerNeedsChromium: '这个浏览器无法访问编程器：请在 Chrome 或 Edge 里以文件、localhost 或 https 打开本页，或在别处读出芯片，再在下面扩展转储文件。',
+    programmerLacksWebUsb: '这个浏览器能访问 serprog 编程器，但不能访问 CH341A：若用 CH341A，请在 Chrome 或 Edge 里打开本页。',
+    programmerLacksWebSerial: '这个浏览器能访问 CH341A，但不能访问 serprog 编程器：若用 serprog 板，请在 Chrome 或 Edge 里打开本页。',
     programmerNeedsSecureContext: '从另一台机器经普通 http 打开时，浏览器不让本页使用编程器：请在 Chrome 或 Edge 里以文件、localhost 或 https 打开本页，或在别处读出芯片，再在下面扩展转储文件。',
     noProgrammerChosen: '没有选择编程器。',
     connected: '编程器已连接。',
