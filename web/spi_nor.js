@@ -70,7 +70,8 @@ const SpiNor = (() => {
   }
 
   const hexByte = (byte) => byte.toString(16).toUpperCase().padStart(2, '0');
-  const idText = (id) => Array.from(id, hexByte).join(' ');
+  // The ID as three bytes that stay on one line.
+  const idText = (id) => Array.from(id, hexByte).join('\u00a0');
   const addressed = (opcode, address) => [opcode, (address >>> 16) & 0xff, (address >>> 8) & 0xff, address & 0xff];
 
   class Chip {
@@ -106,7 +107,7 @@ const SpiNor = (() => {
       const id = await this.readId();
       if (id.every((byte) => byte === 0xff)) return { id: idText(id), absent: 'ff' };
       if (id.every((byte) => byte === 0x00)) return { id: idText(id), absent: '00' };
-      const family = FAMILIES[idText(id)] || null;
+      const family = FAMILIES[Array.from(id, hexByte).join(' ')] || null;
       let size = null;
       let fromSfdp = false;
       const sfdp = await this.sfdpSize();

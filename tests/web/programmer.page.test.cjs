@@ -168,7 +168,7 @@ for (const { programmer, oldChip, newChip } of SWAPS) {
       const old = patternedSource(OLD_SIZE);
       await putChip(session, [`chip=${oldChip}`], old);
       const connected = await clickStep(session, CONNECT[programmer]);
-      assert.match(connected.chip, /^The chip answers with the ID [0-9A-F]{2} [0-9A-F]{2} 16: .+, 4,194,304 bytes\./u);
+      assert.match(connected.chip, /^The chip answers with the ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016: .+, 4,194,304 bytes\./u);
       assert.equal(connected.step, 'The programmer is connected.');
 
       const read = await clickStep(session, '#read-old');
@@ -227,20 +227,20 @@ const FAULTS = [
     name: 'no chip on the clip (all 0xFF) is said, not an unknown chip, and nothing is offered to read',
     programmer: 'ch341a', chip: ['chip=MX25L3206E', 'fault=no-power'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect'],
-    chipLine: /^The chip answers with the ID FF FF FF, which no chip has: there is no chip on the clip/u,
+    chipLine: /^The chip answers with the ID FF\u00a0FF\u00a0FF, which no chip has: there is no chip on the clip/u,
     step: '', buttons: [],
   },
   {
     name: 'a data line held low (all 0x00) is said',
     programmer: 'serprog', chip: ['chip=W25Q32JV', 'fault=data-low'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect'],
-    chipLine: /^The chip answers with the ID 00 00 00: its data line is held low/u, step: '', buttons: [],
+    chipLine: /^The chip answers with the ID 00\u00a000\u00a000: its data line is held low/u, step: '', buttons: [],
   },
   {
     name: 'a 1.8 V chip on a CH341A stops before anything is read',
     programmer: 'ch341a', chip: ['chip=W25Q32FW'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect'],
-    chipLine: /^The chip answers with the ID EF 60 16: Winbond W25Q32FW \/ W25Q32DW, 4,194,304 bytes\. .* It is a 1\.8\u00a0V chip, and a CH341A drives its lines at 3\.3\u00a0V or 5\u00a0V, which can damage it: nothing was read\./u,
+    chipLine: /^The chip answers with the ID EF\u00a060\u00a016: Winbond W25Q32FW \/ W25Q32DW, 4,194,304 bytes\. .* It is a 1\.8\u00a0V chip, and a CH341A drives its lines at 3\.3\u00a0V or 5\u00a0V, which can damage it: nothing was read\./u,
     step: '', buttons: [],
   },
   {
