@@ -33,9 +33,9 @@ for (const [placeholder, value] of Object.entries(inserted)) {
 
 const style = read(path.join(sourceDir, 'page.css'));
 // The programmer's modules follow the page, whose words they use, in this
-// order: the transports, the chip's commands, the swap, and the part of
-// the page that lays them out.
-const PROGRAMMER_SCRIPTS = ['ch341a.js', 'serprog.js', 'spi_nor.js', 'swap.js', 'programmer_page.js'];
+// order: the faults, the transports, the chip's commands, the swap, and the
+// part of the page that lays them out.
+const PROGRAMMER_SCRIPTS = ['faults.js', 'ch341a.js', 'serprog.js', 'spi_nor.js', 'swap.js', 'programmer_page.js'];
 const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript,
   ...PROGRAMMER_SCRIPTS.map((name) => read(path.join(sourceDir, name)))];
 for (const script of scripts) {
@@ -62,11 +62,12 @@ const fill = {
   '@MODULE@': scripts[0],
   '@CHECKSUM@': scripts[1],
   '@PAGE@': scripts[2],
-  '@CHTRANSPORT@': scripts[3],
-  '@SERPROGTRANSPORT@': scripts[4],
-  '@SPINOR@': scripts[5],
-  '@SWAP@': scripts[6],
-  '@PROGRAMMER@': scripts[7],
+  '@FAULTS@': scripts[3],
+  '@CHTRANSPORT@': scripts[4],
+  '@SERPROGTRANSPORT@': scripts[5],
+  '@SPINOR@': scripts[6],
+  '@SWAP@': scripts[7],
+  '@PROGRAMMER@': scripts[8],
 };
 // Each placeholder is replaced once, in one pass, so that nothing inside
 // the inserted texts is taken for a placeholder.

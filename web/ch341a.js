@@ -46,18 +46,12 @@ const Ch341aTransport = (() => {
     REVERSED[byte] = out;
   }
 
-  // What went wrong with the link: 'unplugged', 'failed' or 'timeout'.
-  class TransportError extends Error {
-    constructor(kind, detail) {
-      super(`${kind}: ${detail}`);
-      this.kind = kind;
-    }
-  }
+  const { Fault } = SwapFaults;
 
   const withTimeout = (promise, what) => {
     let timer;
     const timeout = new Promise((resolve, reject) => {
-      timer = setTimeout(() => reject(new TransportError('timeout', what)), TRANSFER_TIMEOUT_MS);
+      timer = setTimeout(() => reject(new Fault('timeout', what)), TRANSFER_TIMEOUT_MS);
     });
     return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
   };
@@ -115,28 +109,22 @@ const Ch341aTransport = (() => {
       }
     }
 
-    // Turns the browser's errors into the link's own.
-    async guard(action, what) {
-      try {
-        return await action();
-      } catch (error) {
-        if (error instanceof TransportError) throw error;
-        const gone = error?.name === 'NotFoundError' || !this.device.opened;
-        throw new TransportError(gone ? 'unplugged' : 'failed', `${what}: ${error?.message || error}`);
-      }
+    // A device that is gone rejects with NotFoundError, or is closed.
+    guard(action, what) {
+      return SwapFaults.guarded(action, what, (error) => error?.name === 'NotFoundError' || !this.device.opened);
     }
 
     async send(bytes) {
       const result = await withTimeout(this.device.transferOut(ENDPOINT, bytes), 'OUT');
       if (result.status !== 'ok' || result.bytesWritten !== bytes.length) {
-        throw new TransportError('failed', `OUT ${result.status}, ${result.bytesWritten} of ${bytes.length} bytes`);
+        throw new Fault('failed', `OUT ${result.status}, ${result.bytesWritten} of ${bytes.length} bytes`);
       }
     }
 
     async receive(length) {
       const result = await withTimeout(this.device.transferIn(ENDPOINT, PACKET_SIZE), 'IN');
       if (result.status !== 'ok' || !result.data || result.data.byteLength !== length) {
-        throw new TransportError('failed', `IN ${result.status}, ${result.data?.byteLength} bytes, not ${length}`);
+        throw new Fault('failed', `IN ${result.status}, ${result.data?.byteLength} bytes, not ${length}`);
       }
       return new Uint8Array(result.data.buffer, result.data.byteOffset, length);
     }
@@ -186,6 +174,6 @@ const Ch341aTransport = (() => {
     }
   }
 
-  return { Transport, TransportError, VENDOR_ID, PRODUCT_ID };
+  return { Transport, VENDOR_ID, PRODUCT_ID };
 })();
 if (typeof module !== 'undefined') module.exports = Ch341aTransport;

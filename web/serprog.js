@@ -33,12 +33,7 @@ const SerprogTransport = (() => {
   // flashrom's own assumption for a board that does not say.
   const DEFAULT_SERIAL_BUFFER = 16;
 
-  class TransportError extends Error {
-    constructor(kind, detail) {
-      super(`${kind}: ${detail}`);
-      this.kind = kind;
-    }
-  }
+  const { Fault } = SwapFaults;
 
   const littleEndian = (value, bytes) => Array.from({ length: bytes }, (_, i) => (value >>> (8 * i)) & 0xff);
   const numberOf = (bytes) => bytes.reduce((value, byte, i) => value + byte * 2 ** (8 * i), 0);
@@ -70,13 +65,13 @@ const SerprogTransport = (() => {
         this.writer = this.port.writable.getWriter();
         await this.synchronize();
         await this.query([Q_IFACE], 2).then((answer) => {
-          if (numberOf(Array.from(answer)) !== INTERFACE_VERSION) throw new TransportError('failed', 'not serprog 1');
+          if (numberOf(Array.from(answer)) !== INTERFACE_VERSION) throw new Fault('failed', 'not serprog 1');
         });
         const map = await this.query([Q_CMDMAP], COMMAND_MAP_BYTES);
         const has = (command) => (map[command >> 3] & (1 << (command & 7))) !== 0;
-        if (!has(O_SPIOP)) throw new TransportError('failed', 'no O_SPIOP');
+        if (!has(O_SPIOP)) throw new Fault('failed', 'no O_SPIOP');
         if (has(Q_BUSTYPE) && ((await this.query([Q_BUSTYPE], 1))[0] & BUS_SPI) === 0) {
-          throw new TransportError('failed', 'no SPI bus');
+          throw new Fault('failed', 'no SPI bus');
         }
         if (has(S_BUSTYPE)) await this.query([S_BUSTYPE, BUS_SPI], 0);
         const length = async (command) => (has(command) ? numberOf(Array.from(await this.query([command], 3))) : 0);
@@ -96,14 +91,9 @@ const SerprogTransport = (() => {
       }
     }
 
-    async guard(action, what) {
-      try {
-        return await action();
-      } catch (error) {
-        if (error instanceof TransportError) throw error;
-        const gone = error?.name === 'NetworkError' || error?.name === 'NotFoundError';
-        throw new TransportError(gone ? 'unplugged' : 'failed', `${what}: ${error?.message || error}`);
-      }
+    // A port that is gone rejects with NetworkError (or NotFoundError).
+    guard(action, what) {
+      return SwapFaults.guarded(action, what, (error) => ['NetworkError', 'NotFoundError'].includes(error?.name));
     }
 
     // The next `count` bytes from the board, or null by the deadline.
@@ -118,7 +108,7 @@ const SerprogTransport = (() => {
         clearTimeout(timer);
         if (got === 'late') return null;
         this.ended = null;
-        if (got.done) throw new TransportError('unplugged', 'the port closed');
+        if (got.done) throw new Fault('unplugged', 'the port closed');
         const joined = new Uint8Array(this.held.length + got.value.length);
         joined.set(this.held);
         joined.set(got.value, this.held.length);
@@ -131,7 +121,7 @@ const SerprogTransport = (() => {
 
     async expect(count, what) {
       const bytes = await this.take(count, performance.now() + ANSWER_TIMEOUT_MS);
-      if (!bytes) throw new TransportError('timeout', what);
+      if (!bytes) throw new Fault('timeout', what);
       return bytes;
     }
 
@@ -153,13 +143,13 @@ const SerprogTransport = (() => {
           previous = byte[0];
         }
       }
-      throw new TransportError('failed', 'no answer to SYNCNOP');
+      throw new Fault('failed', 'no answer to SYNCNOP');
     }
 
     async query(command, answerBytes) {
       await this.writer.write(new Uint8Array(command));
       const ack = await this.expect(1, `command 0x${command[0].toString(16)}`);
-      if (ack[0] !== ACK) throw new TransportError('failed', `command 0x${command[0].toString(16)} refused`);
+      if (ack[0] !== ACK) throw new Fault('failed', `command 0x${command[0].toString(16)} refused`);
       return this.expect(answerBytes, 'answer');
     }
 
@@ -176,7 +166,7 @@ const SerprogTransport = (() => {
           while (index < commands.length) {
             const { send, read } = commands[index];
             if (send.length > this.maxSend || read > this.maxRead) {
-              throw new TransportError('failed', `a command longer than the board takes (${send.length}, ${read})`);
+              throw new Fault('failed', `a command longer than the board takes (${send.length}, ${read})`);
             }
             const length = SPIOP_HEADER + send.length;
             if (group.length > 0 && size + length > this.buffer) break;
@@ -194,7 +184,7 @@ const SerprogTransport = (() => {
           await this.writer.write(out);
           for (const { read } of group) {
             const ack = await this.expect(1, 'O_SPIOP');
-            if (ack[0] !== ACK) throw new TransportError('failed', 'O_SPIOP refused');
+            if (ack[0] !== ACK) throw new Fault('failed', 'O_SPIOP refused');
             results.push(await this.expect(read, 'O_SPIOP answer'));
           }
         }
@@ -203,6 +193,6 @@ const SerprogTransport = (() => {
     }
   }
 
-  return { Transport, TransportError };
+  return { Transport };
 })();
 if (typeof module !== 'undefined') module.exports = SerprogTransport;

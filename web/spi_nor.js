@@ -62,12 +62,7 @@ const SpiNor = (() => {
   const SMALLEST_CAPACITY = 0x10;
   const LARGEST_CAPACITY = 0x18;
 
-  class ChipError extends Error {
-    constructor(kind, detail) {
-      super(`${kind}: ${detail}`);
-      this.kind = kind;
-    }
-  }
+  const { Fault } = SwapFaults;
 
   const hexByte = (byte) => byte.toString(16).toUpperCase().padStart(2, '0');
   // The ID as three bytes that stay on one line.
@@ -130,7 +125,7 @@ const SpiNor = (() => {
       const deadline = performance.now() + timeoutMs;
       let status = first ?? await this.status();
       while (status & STATUS_BUSY) {
-        if (performance.now() > deadline) throw new ChipError('busy', `still busy after ${timeoutMs} ms`);
+        if (performance.now() > deadline) throw new Fault('busy', `still busy after ${timeoutMs} ms`);
         status = await this.status();
       }
       return status;
@@ -150,7 +145,7 @@ const SpiNor = (() => {
     async read(address, length, onProgress = () => {}, cancelled = () => false) {
       const bytes = new Uint8Array(length);
       for (let start = 0; start < length; start += READ_CHUNK * CHUNKS_PER_BATCH) {
-        if (cancelled()) throw new ChipError('cancelled', 'read');
+        if (cancelled()) throw new Fault('cancelled', 'read');
         const commands = [];
         for (let at = start; at < Math.min(length, start + READ_CHUNK * CHUNKS_PER_BATCH); at += READ_CHUNK) {
           commands.push({ send: new Uint8Array(addressed(READ, address + at)), read: Math.min(READ_CHUNK, length - at) });
@@ -185,6 +180,6 @@ const SpiNor = (() => {
     }
   }
 
-  return { Chip, ChipError, PAGE_SIZE, BLOCK_SIZE, BLOCK_PROTECT_BITS, hexByte };
+  return { Chip, PAGE_SIZE, BLOCK_SIZE, BLOCK_PROTECT_BITS, hexByte };
 })();
 if (typeof module !== 'undefined') module.exports = SpiNor;

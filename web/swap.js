@@ -50,10 +50,10 @@ const Swap = (() => {
   const writeImage = async (chip, image, onProgress, cancelled) => {
     const plan = writePlan(image, SpiNor.BLOCK_SIZE, SpiNor.PAGE_SIZE);
     for (const { start, erase, pages } of plan) {
-      if (cancelled()) throw new SpiNor.ChipError('cancelled', 'write');
+      if (cancelled()) throw new SwapFaults.Fault('cancelled', 'write');
       if (erase) await chip.eraseBlock(start);
       for (const page of pages) {
-        if (cancelled()) throw new SpiNor.ChipError('cancelled', 'write');
+        if (cancelled()) throw new SwapFaults.Fault('cancelled', 'write');
         await chip.programPage(page, image.subarray(page, page + SpiNor.PAGE_SIZE));
       }
       onProgress(start + SpiNor.BLOCK_SIZE);

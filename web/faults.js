@@ -1,0 +1,27 @@
+// What can go wrong in a swap, by kind: the link's ('unplugged', 'failed',
+// 'timeout') and the chip's ('busy', 'cancelled'). The page's words for
+// each come from its kind and the step it came in.
+'use strict';
+const SwapFaults = (() => {
+  class Fault extends Error {
+    constructor(kind, detail) {
+      super(`${kind}: ${detail}`);
+      this.kind = kind;
+    }
+  }
+
+  // Runs the action, turning the browser's errors into the link's own:
+  // 'unplugged' where gone(error) says that the device went, else
+  // 'failed'.
+  const guarded = async (action, what, gone) => {
+    try {
+      return await action();
+    } catch (error) {
+      if (error instanceof Fault) throw error;
+      throw new Fault(gone(error) ? 'unplugged' : 'failed', `${what}: ${error?.message || error}`);
+    }
+  };
+
+  return { Fault, guarded };
+})();
+if (typeof module !== 'undefined') module.exports = SwapFaults;
