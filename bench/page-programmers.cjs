@@ -15,7 +15,7 @@ const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
 const { pathToFileURL } = require('node:url');
-const { launchEngine, patternedSource } = require('../tests/web/support.cjs');
+const { launchEngine, patternedSource, programmerStandIns } = require('../tests/web/support.cjs');
 
 const MIB = 1024 * 1024;
 const CHIP = 'W25Q128JV';
@@ -103,10 +103,7 @@ async function main() {
     check(spawnSync(tool, ['board.bin'], { cwd: work, encoding: 'utf8' }), 'romstretcher');
     const image = fs.readFileSync(path.join(work, 'board_128.bin'));
     const chipFile = path.join(work, 'chip.bin');
-    const source = [fs.readFileSync(wasmEmulator, 'utf8'),
-      fs.readFileSync(path.join(__dirname, '..', 'tests', 'web', 'programmer_stand_ins.js'), 'utf8'),
-      'window.__bench = programmerStandIns.createBench(ProgrammerEmulator);',
-      'programmerStandIns.install(navigator, window.__bench);'].join('\n;\n');
+    const source = programmerStandIns(wasmEmulator);
     const engine = await launchEngine(path.join(work));
     const lines = [];
     try {

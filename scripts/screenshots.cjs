@@ -7,7 +7,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { engineName, launchEngine, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
+const { engineName, launchEngine, programmerStandIns, scratchWithDump, waitInPage } = require('../tests/web/support.cjs');
 const { readLanguages } = require('../web/languages.cjs');
 
 const [pagePath, folder, programmerEmulator] = process.argv.slice(2);
@@ -132,10 +132,7 @@ function differingReadBack(dumpFile, file) {
     if (view.forced && engineName() === 'chromium') await session.emulateForcedColors();
     await session.setViewport(view.width, view.height);
     if (view.programmer) {
-      await session.page.evaluateOnNewDocument([fs.readFileSync(programmerEmulator, 'utf8'),
-        fs.readFileSync(path.join(__dirname, '..', 'tests', 'web', 'programmer_stand_ins.js'), 'utf8'),
-        'window.__bench = programmerStandIns.createBench(ProgrammerEmulator);',
-        'programmerStandIns.install(navigator, window.__bench);'].join('\n;\n'));
+      await session.page.evaluateOnNewDocument(programmerStandIns(programmerEmulator));
     }
     await session.goto(pathToFileURL(path.resolve(pagePath)).href);
     if (view.programmer) {

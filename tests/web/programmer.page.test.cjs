@@ -18,18 +18,13 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { setTimeout: sleep } = require('node:timers/promises');
-const { launchEngine, patternedSource, runNative } = require('./support.cjs');
+const { launchEngine, patternedSource, programmerStandIns, runNative } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
 const NATIVE_EMULATOR = process.env.ROMSTRETCHER_NATIVE_EMULATOR;
 const FLASHROM = process.env.FLASHROM || 'flashrom';
-const STAND_INS = [
-  fs.readFileSync(process.env.ROMSTRETCHER_PROGRAMMER_EMULATOR, 'utf8'),
-  fs.readFileSync(path.join(__dirname, 'programmer_stand_ins.js'), 'utf8'),
-  'window.__bench = programmerStandIns.createBench(ProgrammerEmulator);',
-  'programmerStandIns.install(navigator, window.__bench);',
-].join('\n;\n');
+const STAND_INS = programmerStandIns(process.env.ROMSTRETCHER_PROGRAMMER_EMULATOR);
 const MIB = 1024 * 1024;
 const OLD_SIZE = 4 * MIB;
 const NEW_SIZE = 16 * MIB;

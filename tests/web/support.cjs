@@ -529,4 +529,19 @@ async function downloaded(downloads) {
   }
 }
 
-module.exports = { downloaded, engineName, launchEngine, patternedSource, runNative, scratchWithDump, waitInPage };
+// The script that puts the programmer stand-ins in a page before its own
+// scripts run: the bench's WebAssembly module (the file named), and
+// navigator.usb and navigator.serial on it; the bench is window.__bench, a
+// promise.
+function programmerStandIns(emulatorModule) {
+  return [
+    fs.readFileSync(emulatorModule, 'utf8'),
+    fs.readFileSync(path.join(__dirname, 'programmer_stand_ins.js'), 'utf8'),
+    'window.__bench = programmerStandIns.createBench(ProgrammerEmulator);',
+    'programmerStandIns.install(navigator, window.__bench);',
+  ].join('\n;\n');
+}
+
+module.exports = {
+  downloaded, engineName, launchEngine, patternedSource, programmerStandIns, runNative, scratchWithDump, waitInPage,
+};
