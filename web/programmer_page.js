@@ -37,6 +37,8 @@
 
   let programmer = null;
   let transport = null;
+  // The device or port last connected, to find it again once it is back.
+  let lastDevice = null;
   let chip = null;
   // The old chip as read: who it is, and its first read.
   let old = null;
@@ -209,6 +211,7 @@
     }
     await dropTransport();
     programmer = chosen;
+    lastDevice = device;
     stage = 'identifying';
     const opened = new chosen.Transport(device);
     await opened.open();
@@ -226,12 +229,13 @@
   // power it off, and is found again where the browser still allows it.
   const reconnect = async () => {
     if (transport) return true;
-    const device = programmer && await programmer.Transport.allowed(programmer.api());
+    const device = programmer && await programmer.Transport.allowed(programmer.api(), lastDevice);
     if (!device) {
       sayStep(true, phrase('connectAgain'));
       return false;
     }
     stage = 'identifying';
+    lastDevice = device;
     const opened = new programmer.Transport(device);
     await opened.open();
     transport = opened;

@@ -53,9 +53,12 @@ const SerprogTransport = (() => {
       return serial.requestPort();
     }
 
-    static async allowed(serial) {
+    // The port allowed before that is most likely the same board: plugged
+    // in again, it is another port object, of the same USB IDs.
+    static async allowed(serial, before) {
       const ports = await serial.getPorts();
-      return ports[0] || null;
+      const ids = (port) => JSON.stringify(port?.getInfo?.() ?? {});
+      return ports.find((port) => port === before) || ports.find((port) => ids(port) === ids(before)) || null;
     }
 
     async open() {

@@ -286,6 +286,14 @@ const FAULTS = [
     buttons: [], image: true, partlyWritten: true,
   },
   {
+    name: 'a chip left partly written by an unplug is written again, and verified, once the programmer is back',
+    programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
+    steps: ['connect', 'unplug', 'write', 'replug', 'connect', 'write'], unplugAfter: 10000000,
+    step: 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. Power off, take the clip ' +
+      'off, and fit the chip to the device.',
+    writtenWhole: true,
+  },
+  {
     name: 'a busy bit that never clears ends in a timeout, not a hang',
     programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
     steps: ['connect', 'freeze', 'write'],
@@ -314,7 +322,9 @@ for (const fault of FAULTS) {
       await putChip(session, fault.chip, contents);
       let seen;
       for (const step of fault.steps) {
-        if (step === 'unplug') {
+        if (step === 'replug') {
+          await session.evaluate(async () => (await window.__bench).replug());
+        } else if (step === 'unplug') {
           await session.evaluate(async (bytes) => (await window.__bench).unplugAfter(bytes), fault.unplugAfter);
         } else if (step === 'freeze') {
           await session.evaluate(async () => (await window.__bench).freezeTime());
@@ -346,6 +356,7 @@ for (const fault of FAULTS) {
       if (fault.thenStep) assert.equal(seen.step, fault.thenStep);
       const now = await chipContents(session);
       if (fault.oldUnchanged) assert.ok(now.equals(contents), UNCHANGED);
+      if (fault.writtenWhole) assert.ok(now.equals(runNative(TOOL, scratch, 'board.bin', dump).image), 'the image, whole');
       if (fault.partlyWritten) {
         const native = runNative(TOOL, scratch, 'board.bin', dump);
         assert.ok(now.subarray(0, 4096).equals(native.image.subarray(0, 4096)), 'the start is written');

@@ -39,6 +39,7 @@
     let unplugAfter = Infinity;
     let unplugged = false;
     let frozen = false;
+    let generation = 0;
     let lastCall = null;
     const onUnplug = [];
 
@@ -63,7 +64,9 @@
       return !unplugged;
     };
 
+    let lastOptions = [];
     const start = (options, contents) => {
+      lastOptions = options;
       const text = options.join('\n');
       const size = module.lengthBytesUTF8(text) + 1;
       const textAt = module._malloc(size);
@@ -232,6 +235,18 @@
       // The chip's contents as they are now.
       contents: () => module.HEAPU8.slice(module._emulator_contents(), module._emulator_contents() + module._emulator_size()),
       unplugAfter: (bytes) => { unplugAfter = figures.bytesOut + figures.bytesIn + bytes; },
+      // The programmer plugged in again: a serial board is then another
+      // port.
+      // A power cycle of the programmer, and of the chip on its clip: the
+      // chip keeps its contents and nothing else.
+      replug: () => {
+        start(lastOptions, module.HEAPU8.slice(module._emulator_contents(),
+          module._emulator_contents() + module._emulator_size()));
+        unplugged = false;
+        unplugAfter = Infinity;
+        generation += 1;
+      },
+      generation: () => generation,
       // The chip's clock stops: a write that starts never ends.
       freezeTime: () => { frozen = true; },
       resetFigures: () => {
@@ -246,8 +261,16 @@
   const install = (target, ready) => {
     let device = null;
     let port = null;
+    let portGeneration = -1;
     const usbDevice = async () => (device ??= (await ready).usbDevice());
-    const serialPort = async () => (port ??= (await ready).serialPort());
+    const serialPort = async () => {
+      const bench = await ready;
+      if (portGeneration !== bench.generation()) {
+        port = bench.serialPort();
+        portGeneration = bench.generation();
+      }
+      return port;
+    };
     const usb = { requestDevice: usbDevice, getDevices: async () => [await usbDevice()], addEventListener() {} };
     const serial = { requestPort: serialPort, getPorts: async () => [await serialPort()], addEventListener() {} };
     Object.defineProperty(target, 'usb', { value: usb, configurable: true });
