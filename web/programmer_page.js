@@ -161,6 +161,8 @@
   const LINK_LOST = {
     identifying: 'lostWhileIdentifying',
     readingOld: 'lostWhileReadingOld',
+    // Only the protection may have changed yet; the advice is the same.
+    unprotecting: 'lostWhileWriting',
     writing: 'lostWhileWriting',
     verifying: 'lostWhileVerifying',
   };
@@ -170,7 +172,7 @@
     if (error?.kind === 'cancelled') {
       sayStep(true, phrase('writeCancelled'));
     } else if (error?.kind === 'busy') {
-      sayStep(true, phrase(stage === 'writing' ? 'busyWhileWriting' : 'busyStatusWrite'));
+      sayStep(true, phrase(stage === 'unprotecting' ? 'busyStatusWrite' : 'busyWhileWriting'));
     } else if (error?.kind in { unplugged: 1, failed: 1, timeout: 1 }) {
       sayStep(true, phrase(LINK_LOST[stage] || 'lostWhileIdentifying'));
       await dropTransport();
@@ -305,7 +307,7 @@
       sayStep(true, phrase('newChipOtherSize', { size: bytesOf(identity.size ?? 0), referenceSize: bytesOf(image.length) }));
       return;
     }
-    stage = 'writing';
+    stage = 'unprotecting';
     const { before, cleared } = await chip.unprotect();
     const protection = { value: `0x${SpiNor.hexByte(before)}` };
     if (!cleared) {
@@ -313,6 +315,7 @@
       return;
     }
     if (before & SpiNor.BLOCK_PROTECT_BITS) sayNote(phrase('protectionCleared', protection));
+    stage = 'writing';
     cancelRequested = false;
     cancelWrite.hidden = false;
     sayStep(false, phrase('writingNew'));

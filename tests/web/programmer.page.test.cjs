@@ -302,6 +302,14 @@ const FAULTS = [
     buttons: ['read-old', 'write-new'], image: true,
   },
   {
+    name: 'a chip that stays busy after its protection is cleared is said to have nothing else written',
+    programmer: 'serprog', withImage: true, chip: ['chip=GD25Q128C', 'status=0x1c'], contents: erased,
+    steps: ['connect', 'freeze', 'write'],
+    step: 'The chip stayed busy after its protection was changed; nothing else was written. Power it off and on, ' +
+      'check the clip, and write it again.',
+    oldUnchanged: true,
+  },
+  {
     name: 'a write cancelled halfway leaves a stated state',
     programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
     steps: ['connect', 'cancel'],

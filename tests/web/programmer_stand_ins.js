@@ -247,7 +247,9 @@
         generation += 1;
       },
       generation: () => generation,
-      // The chip's clock stops: a write that starts never ends.
+      // The chip's clock stops: a write that starts never ends over
+      // serprog. (The CH341A's own delays, a microsecond a command, still
+      // pass.)
       freezeTime: () => { frozen = true; },
       resetFigures: () => {
         for (const key of Object.keys(figures)) figures[key] = 0;
