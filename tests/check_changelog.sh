@@ -2,7 +2,8 @@
 # CHANGELOG.md and debian/changelog name the same release at their top, and
 # it is the project's version, as is every version that README.md and
 # GUIDE.md give in the release files' names: a bump that misses one of them
-# fails here.
+# fails here. The two hold the same items, and debian/changelog keeps to
+# lintian's line length.
 # usage: check_changelog.sh SOURCE_DIR VERSION
 set -eu
 top=$1
@@ -16,6 +17,40 @@ if [ "$markdown" = "$version $debian_day" ] && [ "$debian" = "$version" ]; then
   echo "ok: $version of $debian_day at the top of CHANGELOG.md and debian/changelog"
 else
   echo "CHANGELOG.md's top: '$markdown'; debian/changelog's: '$debian $debian_day'; the project: $version"
+  status=1
+fi
+# Both hold the same items for every release, in the same order, each
+# item's lines joined: an item dropped from, or reworded in, one of them
+# fails here. CHANGELOG.md's items are "- " with lines of two spaces after;
+# debian/changelog's "  * " with lines of four.
+items() {
+  awk -v release="$2" '
+    function flush() { if (item != "") print version "\t" item; item = "" }
+    $0 ~ release { flush(); version = $0; sub(release, "", version); sub(/[ )].*/, "", version); next }
+    /^(- |  \* )/ { flush(); item = $0; sub(/^(- |  \* )/, "", item); next }
+    /^ +[^ -]/ && item != "" { line = $0; sub(/^ +/, "", line); item = item " " line; next }
+    { flush() }
+    END { flush() }' "$1"
+}
+markdown_items=$(items "$top/CHANGELOG.md" '^## ')
+debian_items=$(items "$top/debian/changelog" '^romstretcher [(]')
+if [ "$markdown_items" = "$debian_items" ]; then
+  echo "ok: the two changelogs hold the same $(printf '%s\n' "$markdown_items" | wc -l) items"
+else
+  echo "the changelogs' items differ (< CHANGELOG.md, > debian/changelog):"
+  printf '%s\n' "$markdown_items" >"${TMPDIR:-/tmp}/changelog-items-$$.md"
+  printf '%s\n' "$debian_items" | diff "${TMPDIR:-/tmp}/changelog-items-$$.md" - || true
+  rm -f "${TMPDIR:-/tmp}/changelog-items-$$.md"
+  status=1
+fi
+# lintian refuses a line of changes longer than 80 characters (the
+# trailer, " -- " and the maintainer, is not held to it).
+long=$(awk '!/^ -- / && length($0) > 80 { print FNR ": " length($0) " characters" }' "$top/debian/changelog")
+if [ -z "$long" ]; then
+  echo "ok: no line of debian/changelog is longer than 80 characters"
+else
+  echo "debian/changelog has lines longer than lintian's 80 characters (line: length):"
+  printf '%s\n' "$long"
   status=1
 fi
 # Every x.y.z in the users' documents is a release file's version: each one
