@@ -9,8 +9,9 @@
 
 namespace {
 
-// The one buffer that ever holds image data: each block read lands here, and
-// the gap is written from it after it has been cleared.
+// The widening code's one buffer of image data (the streams' own buffers
+// are the program's, cli/main.cpp): each block read lands here, and the gap
+// is written from it after it has been cleared.
 unsigned char block_buffer[BLOCK_SIZE];
 
 // Callers are told nothing of a failure because there is nothing sensible
