@@ -336,18 +336,28 @@ test('text dropped onto the name field keeps the dump', async () => {
   await expectSameImageAsNative('board.bin', dump);
 });
 
-// Names that a browser would not save as the page shows them: Chromium
-// cancels a download whose name is 245 bytes or more, and takes a leading
-// dot or surrounding spaces off.
-for (const [title, imageName, why] of [
-  ['245 bytes', `${'a'.repeat(241)}.bin`, /is 245 bytes long, and browsers save a file under a name of at most 244 bytes/],
-  ['a leading dot', '.hidden.bin', /begins with a dot/],
-  ['only spaces', '   ', /begins or ends with a space/],
-  ['a letter Windows holds in no name', 'a:b.bin', /holds \u201c:\u201d, which browsers replace/],
+// Names that a browser would not save as the page shows them, each refused
+// before the run with its reason: Chromium cancels a download whose name is
+// 245 bytes or more, and takes a leading dot or surrounding spaces off; a
+// download goes into no folder; and the dump's own name is taken. Each is
+// typed, or set as it stands where typing it would not put it there (a tab
+// typed moves the focus).
+for (const [title, imageName, why, entry] of [
+  ['245 bytes', `${'a'.repeat(241)}.bin`, /is 245 bytes long, and browsers save a file under a name of at most 244 bytes/, 'typed'],
+  ['a leading dot', '.hidden.bin', /begins with a dot/, 'typed'],
+  ['only spaces', '   ', /begins or ends with a space/, 'typed'],
+  ['a letter Windows holds in no name', 'a:b.bin', /holds \u201c:\u201d, which browsers replace/, 'typed'],
+  ['a folder', 'out/x.bin', /holds a "\/", and a download goes into no folder/, 'set'],
+  ['a leading slash', '/x.bin', /holds a "\/", and a download goes into no folder/, 'set'],
+  ['a trailing slash', 'a/', /holds a "\/", and a download goes into no folder/, 'set'],
+  ["the dump's own name", 'board.bin', /The image name board\.bin is the dump's own name/, 'set'],
+  ['a backslash', 'a\\b.bin', /holds \u201c\\\u201d, which browsers replace/, 'set'],
+  ['a tab', 'a\tb.bin', /holds the control character U\+0009, which browsers replace/, 'set'],
 ]) {
   test(`an image name with ${title} is refused before the run, saying why`, async () => {
     await pick('board.bin', patternedSource(SOURCE_SIZE));
-    await session.fill('#output-name', imageName);
+    if (entry === 'typed') await session.fill('#output-name', imageName);
+    else await session.evaluate((name) => { document.getElementById('output-name').value = name; }, imageName);
     await widenAgain();
     assert.match(await textOf('#status'), why);
     assert.equal(await focused(), 'output-name');
@@ -366,27 +376,6 @@ test('a long name without spaces wraps, and on a phone the saved image is in vie
   assert.equal(await inView('#save'), true, 'the save link is out of sight');
   await expectSameImageAsNative(name, patternedSource(SOURCE_SIZE));
 });
-
-// A download goes into no folder, and the dump's own name is taken: both
-// are refused before the run, with that reason.
-for (const [title, imageName, why] of [
-  ['a folder', 'out/x.bin', /holds a "\/", and a download goes into no folder/],
-  ['a leading slash', '/x.bin', /holds a "\/", and a download goes into no folder/],
-  ['a trailing slash', 'a/', /holds a "\/", and a download goes into no folder/],
-  ["the dump's own name", 'board.bin', /The image name board\.bin is the dump's own name/],
-  ['a backslash', 'a\\b.bin', /holds \u201c\\\u201d, which browsers replace/],
-  ['a tab', 'a\tb.bin', /holds the control character U\+0009, which browsers replace/],
-]) {
-  test(`an image name with ${title} is refused before the run`, async () => {
-    await pick('board.bin', patternedSource(SOURCE_SIZE));
-    // Set as it stands: a tab typed would move the focus instead.
-    await session.evaluate((name) => { document.getElementById('output-name').value = name; }, imageName);
-    await widenAgain();
-    assert.match(await textOf('#status'), why);
-    assert.equal(await focused(), 'output-name');
-    assert.equal(await shown('#save'), false);
-  });
-}
 
 test('a name of spaces is shown in quotes', async () => {
   await pick('board.bin', patternedSource(SOURCE_SIZE));
