@@ -3,8 +3,8 @@
 # README.txt give the tool's messages as widen/messages.h has them: every
 # message of the table is a heading of DIAGNOSTICS and no heading is any
 # other text, the usage text is there line for line, and every heading of
-# README.txt's list is one of the messages. A message reworded in the table
-# alone fails here. Without groff it is skipped (77), unless REQUIRED is
+# README.txt's list, and every message it quotes in a sentence, is one of the
+# messages. A message reworded in the table alone fails here. Without groff it is skipped (77), unless REQUIRED is
 # true or CI is set.
 # usage: check_messages_documented.sh PRINT_MESSAGES PAGE WINDOWS_README [REQUIRED]
 set -u
@@ -66,4 +66,22 @@ while IFS= read -r heading; do
     status=1
   fi
 done <"$scratch/windows-headings"
+
+# A message quoted inside a sentence of README.txt is the tool's too: every
+# quoted text (a capital letter after the opening quote, so that a quote
+# mark listed as a character opens none), its line breaks taken for spaces,
+# that begins with the first word of a message, is a message, or the part
+# of one before the name it gives.
+cut -d' ' -f1 "$scratch/windows-table" | sort -u >"$scratch/first-words"
+{ cat "$scratch/windows-table"; sed -n 's/ NAME.*//p' "$scratch/windows-table"; } >"$scratch/quotable"
+tr '\n' ' ' <"$windows_readme" | tr -s ' ' | grep -oE '"[A-Z][^"]{0,80}"' | tr -d '"' | sort -u >"$scratch/quoted"
+while IFS= read -r quoted; do
+  grep -q -F -x -- "${quoted%% *}" "$scratch/first-words" || continue
+  if grep -q -F -x -- "$quoted" "$scratch/quotable"; then
+    echo "ok: README.txt quotes \"$quoted\", the tool's"
+  else
+    echo "README.txt quotes \"$quoted\", which is no message of widen/messages.h"
+    status=1
+  fi
+done <"$scratch/quoted"
 exit $status
