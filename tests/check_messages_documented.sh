@@ -4,7 +4,8 @@
 # message of the table is a heading of DIAGNOSTICS and no heading is any
 # other text, the usage text is there line for line, and every heading of
 # README.txt's list, and every message it quotes in a sentence, is one of the
-# messages. A message reworded in the table alone fails here. Without groff it is skipped (77), unless REQUIRED is
+# messages, as is every message that the package's own test expects. A
+# message reworded in the table alone fails here. Without groff it is skipped (77), unless REQUIRED is
 # true or CI is set.
 # usage: check_messages_documented.sh PRINT_MESSAGES PAGE WINDOWS_README [REQUIRED]
 set -u
@@ -84,4 +85,28 @@ while IFS= read -r quoted; do
     status=1
   fi
 done <"$scratch/quoted"
+
+# The package's own test (debian/tests/widen-an-image) expects messages as
+# the tool prints them: each is a message, its NAME any name.
+is_message() {
+  while IFS= read -r message; do
+    case $message in
+      *" NAME"*)
+        case $1 in "${message%% NAME*} "*"${message#* NAME}") return 0 ;; esac ;;
+      *) [ "$1" = "$message" ] && return 0 ;;
+    esac
+  done <"$scratch/windows-table"
+  return 1
+}
+package_test=$(dirname "$windows_readme")/../debian/tests/widen-an-image
+grep -oE '"\$printed" = "[^"]*"' "$package_test" | sed 's/^"$printed" = "//; s/"$//' >"$scratch/expected"
+[ -s "$scratch/expected" ] || { echo "no expected message in $package_test"; status=1; }
+while IFS= read -r expected; do
+  if is_message "$expected"; then
+    echo "ok: debian/tests/widen-an-image expects \"$expected\", the tool's"
+  else
+    echo "debian/tests/widen-an-image expects \"$expected\", which is no message of widen/messages.h"
+    status=1
+  fi
+done <"$scratch/expected"
 exit $status
