@@ -4,7 +4,14 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(MINGW_TRIPLET x86_64-w64-mingw32)
+# The compiler's prefix, from this file's row of the table of the platforms.
+include(${CMAKE_CURRENT_LIST_DIR}/Platforms.cmake)
+get_filename_component(toolchain_name ${CMAKE_CURRENT_LIST_FILE} NAME)
+read_platform(TOOLCHAIN ${toolchain_name})
+if(NOT PLATFORM_NAME)
+  message(FATAL_ERROR "cmake/platforms.txt has no row for the toolchain file ${toolchain_name}")
+endif()
+set(MINGW_TRIPLET ${PLATFORM_TRIPLE})
 set(CMAKE_C_COMPILER ${MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLET}-windres)

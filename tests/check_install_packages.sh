@@ -26,7 +26,7 @@ fail() {
 # $scratch/not-installed as known but not installed, and no others.
 bin=$scratch/bin
 mkdir -p "$bin"
-for program in bash env grep cat sed fold; do
+for program in bash env grep cat sed fold sh awk dirname; do
   ln -s "$(command -v "$program")" "$bin/$program"
 done
 cat >"$bin/dpkg-query" <<'EOF'
