@@ -50,6 +50,10 @@ EOF
 cat >"$bin/sudo" <<'EOF'
 #!/bin/sh
 echo "sudo" >>"$STUB_DIR/calls"
+if [ -n "${STUB_NOT_IN_SUDOERS:-}" ]; then
+  echo "bob is not in the sudoers file." >&2
+  exit 1
+fi
 exec "$@"
 EOF
 cat >"$bin/apt-get" <<'EOF'
@@ -102,7 +106,7 @@ needs=$(sed -n 's/^need [^ ]* \([a-z0-9.+-]*\)$/\1/p' "$top/package/build" "$top
 [ -n "$needs" ] || fail "package/build needs nothing by name"
 # What builds each platform's executable, and what runs it here: qemu-user's
 # programs, wine.
-launchers=$(sh "$top/scripts/platform-rows" | while read -r _ _ _ _ _ _ launcher _ compiler _; do
+launchers=$(sh "$top/scripts/platform-rows" launcher compiler | while read -r launcher compiler; do
   echo "$compiler"
   case $launcher in qemu-*) echo qemu-user ;; wine) echo wine64 ;; esac
 done)
@@ -123,6 +127,10 @@ for package in $native_needed groff-base libgtest-dev; do
     fail "debian/control's Build-Depends lacks $package, which the build's tests need"
 done
 
+# Each package is asked for once.
+repeated=$(printf '%s\n' "$test_list" | sort | uniq -d)
+[ -z "$repeated" ] || fail "the test list names more than once: $repeated"
+
 # Everything installed: nothing is run, nothing is asked.
 printf '%s\n' "$test_list" >"$scratch/installed"
 : >"$scratch/not-installed"
@@ -135,6 +143,12 @@ echo strace >"$scratch/held"
 run_script test 1000 sudo || fail "with strace on hold the script fails: $(cat "$scratch/output")"
 [ ! -s "$scratch/calls" ] || fail "with strace on hold the script calls: $(cat "$scratch/calls")"
 rm "$scratch/held"
+
+# busybox-static is a busybox: it is not replaced by the package busybox.
+printf '%s\n' "$test_list" | grep -vxF busybox >"$scratch/installed"
+echo busybox-static >>"$scratch/installed"
+run_script test 1000 sudo || fail "with busybox-static the script fails: $(cat "$scratch/output")"
+[ ! -s "$scratch/calls" ] || fail "with busybox-static the script calls: $(cat "$scratch/calls")"
 
 # One package known but not installed, as root: the lists first, then that
 # package alone, without sudo.
@@ -174,6 +188,17 @@ for package in $test_list; do
 done
 long=$(awk 'length > 100' "$scratch/output")
 [ -z "$long" ] || fail "the advice without sudo has lines longer than 100 columns: $long"
+
+# A user whom sudo refuses (not in sudoers): the script fails, and gives
+# the command for root as it does without sudo.
+printf '%s\n' "$test_list" | grep -vxF strace >"$scratch/installed"
+export STUB_NOT_IN_SUDOERS=1
+if run_script test 1000 sudo; then
+  fail "with sudo refusing, the script ends with status 0"
+fi
+unset STUB_NOT_IN_SUDOERS
+grep -qF "apt-get update && apt-get install -y --no-install-recommends" "$scratch/output" ||
+  fail "with sudo refusing, the script gives no command for root: $(cat "$scratch/output")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
