@@ -5,8 +5,10 @@
 # installed, the package lists updated before anything is installed, the
 # status "install ok installed" read exactly, a package on hold taken as
 # installed, sudo only for a user who is not root, advice that works on a
-# machine with empty package lists, and a test list that holds the package
-# of every program that the tests look up.
+# machine with empty package lists (also where sudo refuses the user),
+# nothing installed where it would remove a package the machine has, and a
+# test list that names once the package of every program that the tests
+# look up.
 # usage: check_install_packages.sh SOURCE_DIR
 set -u
 top=$1
@@ -59,6 +61,7 @@ EOF
 cat >"$bin/apt-get" <<'EOF'
 #!/bin/sh
 echo "apt-get $*" >>"$STUB_DIR/calls"
+case " $* " in *" -s "*) [ -z "${STUB_REMOVES:-}" ] || echo "Remv $STUB_REMOVES [1.0]" ;; esac
 EOF
 chmod +x "$bin/dpkg-query" "$bin/id" "$bin/sudo" "$bin/apt-get"
 
@@ -81,7 +84,7 @@ full_list() {
   : >"$scratch/installed"
   : >"$scratch/not-installed"
   run_script "$1" 0 no-sudo
-  sed -n 's/^apt-get .* install -y --no-install-recommends //p' "$scratch/calls" | tr ' ' '\n'
+  grep -v -e ' -s install ' "$scratch/calls" | sed -n 's/^apt-get .* install -y --no-install-recommends //p' | tr ' ' '\n'
 }
 
 build_list=$(full_list build)
@@ -156,6 +159,7 @@ printf '%s\n' "$test_list" | grep -vxF strace >"$scratch/installed"
 echo strace >"$scratch/not-installed"
 run_script test 0 sudo || fail "as root the script fails: $(cat "$scratch/output")"
 expected="apt-get -o DPkg::Lock::Timeout=900 update
+apt-get -o DPkg::Lock::Timeout=900 -s install -y --no-install-recommends strace
 apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends strace"
 [ "$(cat "$scratch/calls")" = "$expected" ] ||
   fail "as root, with strace not installed, the calls are: $(cat "$scratch/calls")"
@@ -166,6 +170,8 @@ printf '%s\n' "$test_list" | grep -vxF flashrom >"$scratch/installed"
 run_script test 1000 sudo || fail "through sudo the script fails: $(cat "$scratch/output")"
 expected="sudo
 apt-get -o DPkg::Lock::Timeout=900 update
+sudo
+apt-get -o DPkg::Lock::Timeout=900 -s install -y --no-install-recommends flashrom
 sudo
 apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends flashrom"
 [ "$(cat "$scratch/calls")" = "$expected" ] ||
@@ -188,6 +194,19 @@ for package in $test_list; do
 done
 long=$(awk 'length > 100' "$scratch/output")
 [ -z "$long" ] || fail "the advice without sudo has lines longer than 100 columns: $long"
+
+# A package that would remove one the machine has: nothing is installed,
+# and the script says which.
+printf '%s\n' "$test_list" | grep -vxF strace >"$scratch/installed"
+export STUB_REMOVES=busybox-static
+if run_script test 0 sudo; then
+  fail "with a package to be removed, the script ends with status 0"
+fi
+unset STUB_REMOVES
+grep -v -e ' -s install ' "$scratch/calls" | grep -q ' install -y' &&
+  fail "with a package to be removed, the script installs: $(cat "$scratch/calls")"
+grep -qF "would remove busybox-static" "$scratch/output" ||
+  fail "with a package to be removed, the script does not say which: $(cat "$scratch/output")"
 
 # A user whom sudo refuses (not in sudoers): the script fails, and gives
 # the command for root as it does without sudo.
