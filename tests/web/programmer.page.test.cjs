@@ -61,8 +61,7 @@ async function openPage() {
 
 // Puts a chip on the clip: its bench options and contents.
 async function putChip(session, options, contents) {
-  await session.evaluate(async (list, size) => {
-    const bench = await window.__bench;
+  await session.evaluate((list, size) => {
     window.__chip = { options: list, contents: new Uint8Array(size) };
   }, options, contents.length);
   for (let at = 0; at < contents.length; at += CARRIED_BYTES) {
@@ -211,7 +210,6 @@ async function pageWithImage() {
 }
 
 const erased = () => Buffer.alloc(NEW_SIZE, 0xff);
-const CONNECTED = 'The programmer is connected.';
 const UNCHANGED = 'the new chip is unchanged';
 
 // Each fault: the chip on the clip, what the person does, and the words
