@@ -99,6 +99,8 @@ is_message() {
   return 1
 }
 package_test=$(dirname "$windows_readme")/../debian/tests/widen-an-image
+# "$printed" is the test's own variable, matched as text.
+# shellcheck disable=SC2016
 grep -oE '"\$printed" = "[^"]*"' "$package_test" | sed 's/^"$printed" = "//; s/"$//' >"$scratch/expected"
 [ -s "$scratch/expected" ] || { echo "no expected message in $package_test"; status=1; }
 while IFS= read -r expected; do
