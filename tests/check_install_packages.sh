@@ -5,10 +5,10 @@
 # installed, the package lists updated before anything is installed, the
 # status "install ok installed" read exactly, a package on hold taken as
 # installed, sudo only for a user who is not root, advice that works on a
-# machine with empty package lists (also where sudo refuses the user),
-# nothing installed where it would remove a package the machine has, and a
-# test list that names once the package of every program that the tests
-# look up.
+# machine with empty package lists, the reason where sudo is missing or
+# refuses the user, nothing installed where it would remove a package the
+# machine has, and a test list that names once the package of every
+# program that the tests look up.
 # usage: check_install_packages.sh SOURCE_DIR
 set -u
 top=$1
@@ -47,15 +47,20 @@ fi
 EOF
 cat >"$bin/id" <<'EOF'
 #!/bin/sh
-echo "$STUB_UID"
+if [ "$1" = -un ]; then echo bob; else echo "$STUB_UID"; fi
 EOF
 cat >"$bin/sudo" <<'EOF'
 #!/bin/sh
-echo "sudo" >>"$STUB_DIR/calls"
 if [ -n "${STUB_NOT_IN_SUDOERS:-}" ]; then
-  echo "bob is not in the sudoers file." >&2
+  echo "sudo $*" >>"$STUB_DIR/calls"
+  echo "Sorry, user bob may not run sudo on this machine." >&2
   exit 1
 fi
+if [ "$1" = -v ]; then
+  echo "sudo -v" >>"$STUB_DIR/calls"
+  exit 0
+fi
+echo "sudo" >>"$STUB_DIR/calls"
 exec "$@"
 EOF
 cat >"$bin/apt-get" <<'EOF'
@@ -168,7 +173,8 @@ apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends strace"
 printf '%s\n' "$test_list" | grep -vxF flashrom >"$scratch/installed"
 : >"$scratch/not-installed"
 run_script test 1000 sudo || fail "through sudo the script fails: $(cat "$scratch/output")"
-expected="sudo
+expected="sudo -v
+sudo
 apt-get -o DPkg::Lock::Timeout=900 update
 sudo
 apt-get -o DPkg::Lock::Timeout=900 -s install -y --no-install-recommends flashrom
@@ -186,6 +192,8 @@ if run_script test 1000 no-sudo; then
   fail "without sudo and with packages missing the script ends with status 0"
 fi
 [ ! -s "$scratch/calls" ] || fail "without sudo the script calls: $(cat "$scratch/calls")"
+grep -qxF "sudo is not installed." "$scratch/output" ||
+  fail "without sudo the script does not say that sudo is missing: $(cat "$scratch/output")"
 grep -qF "apt-get update && apt-get install -y --no-install-recommends" "$scratch/output" ||
   fail "the advice without sudo is not the sudo path's command: $(cat "$scratch/output")"
 advised=$(sed -n '/apt-get update/,/^$/p' "$scratch/output" | tr -d '\134' | tr ' ' '\n' | grep -v '^$')
@@ -208,14 +216,19 @@ grep -v -e ' -s install ' "$scratch/calls" | grep -q ' install -y' &&
 grep -qF "would remove busybox-static" "$scratch/output" ||
   fail "with a package to be removed, the script does not say which: $(cat "$scratch/output")"
 
-# A user whom sudo refuses (not in sudoers): the script fails, and gives
-# the command for root as it does without sudo.
+# A user whom sudo refuses (not in sudoers): the script asks sudo once,
+# runs nothing, says why, and gives the command for root as it does without
+# sudo.
 printf '%s\n' "$test_list" | grep -vxF strace >"$scratch/installed"
 export STUB_NOT_IN_SUDOERS=1
 if run_script test 1000 sudo; then
   fail "with sudo refusing, the script ends with status 0"
 fi
 unset STUB_NOT_IN_SUDOERS
+[ "$(cat "$scratch/calls")" = "sudo -v" ] ||
+  fail "with sudo refusing, the calls are: $(cat "$scratch/calls")"
+grep -qxF "sudo does not let bob run commands as root." "$scratch/output" ||
+  fail "with sudo refusing, the script does not say so: $(cat "$scratch/output")"
 grep -qF "apt-get update && apt-get install -y --no-install-recommends" "$scratch/output" ||
   fail "with sudo refusing, the script gives no command for root: $(cat "$scratch/output")"
 
