@@ -3,11 +3,13 @@
 # it is the project's version, as is every version that README.md and
 # GUIDE.md give in the release files' names: a bump that misses one of them
 # fails here. The two hold the same items, and debian/changelog keeps to
-# lintian's line length.
-# usage: check_changelog.sh SOURCE_DIR VERSION
+# lintian's line length. The manual page that the build made carries the
+# release's date.
+# usage: check_changelog.sh SOURCE_DIR VERSION MANUAL_PAGE
 set -eu
 top=$1
 version=$2
+page=$3
 status=0
 markdown=$(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$top/CHANGELOG.md" | head -n 1)
 debian=$(sed -n '1s/^romstretcher (\([^)]*\)).*/\1/p' "$top/debian/changelog")
@@ -17,6 +19,13 @@ if [ "$markdown" = "$version $debian_day" ] && [ "$debian" = "$version" ]; then
   echo "ok: $version of $debian_day at the top of CHANGELOG.md and debian/changelog"
 else
   echo "CHANGELOG.md's top: '$markdown'; debian/changelog's: '$debian $debian_day'; the project: $version"
+  status=1
+fi
+page_date=$(sed -n 's/^\.TH ROMSTRETCHER 1 \([^ ]*\) .*/\1/p' "$page")
+if [ "$page_date" = "$debian_day" ]; then
+  echo "ok: the manual page is dated $page_date"
+else
+  echo "the manual page is dated '$page_date', not the release's $debian_day"
   status=1
 fi
 # Both hold the same items for every release, in the same order, each
