@@ -1,11 +1,12 @@
 # Linked into every target, so that the tool, its library and the tests are
 # all held to the same warnings and all run under the same sanitizers.
+# Warnings are errors where the caller sets CMake's own
+# CMAKE_COMPILE_WARNING_AS_ERROR, as the presets and the package build do.
 add_library(project_warnings INTERFACE)
 target_compile_options(project_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
   -Wold-style-cast -Wformat=2 -Wimplicit-fallthrough -Wnon-virtual-dtor
-  -Wcast-align -Wdouble-promotion -Wundef
-  $<$<BOOL:${ROMSTRETCHER_WERROR}>:-Werror>)
+  -Wcast-align -Wdouble-promotion -Wundef)
 
 add_library(project_sanitizers INTERFACE)
 if(ROMSTRETCHER_SANITIZE)

@@ -21,7 +21,7 @@ function(add_platform_build name toolchain binary_dir byproduct)
       -DCMAKE_TOOLCHAIN_FILE=${toolchain}
       -DCMAKE_BUILD_TYPE=Release
       -DROMSTRETCHER_TESTS=OFF
-      -DROMSTRETCHER_WERROR=${ROMSTRETCHER_WERROR}
+      -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=${CMAKE_COMPILE_WARNING_AS_ERROR}
       ${ARGN}
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
