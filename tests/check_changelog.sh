@@ -11,10 +11,16 @@ top=$1
 version=$2
 page=$3
 status=0
+# debian/changelog is read by dpkg's own parser, as dpkg-buildpackage
+# reads it.
+command -v dpkg-parsechangelog >/dev/null 2>&1 || {
+  echo "dpkg-parsechangelog is not installed (Debian package dpkg-dev)"
+  exit 1
+}
+changelog=$top/debian/changelog
 markdown=$(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$top/CHANGELOG.md" | head -n 1)
-debian=$(sed -n '1s/^romstretcher (\([^)]*\)).*/\1/p' "$top/debian/changelog")
-debian_date=$(sed -n 's/^ -- .*>  //p' "$top/debian/changelog" | head -n 1)
-debian_day=$(date -u -d "$debian_date" +%Y-%m-%d)
+debian=$(dpkg-parsechangelog -l "$changelog" -S Version)
+debian_day=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%Y-%m-%d)
 if [ "$markdown" = "$version $debian_day" ] && [ "$debian" = "$version" ]; then
   echo "ok: $version of $debian_day at the top of CHANGELOG.md and debian/changelog"
 else
@@ -31,18 +37,20 @@ fi
 # Both hold the same items for every release, in the same order, each
 # item's lines joined: an item dropped from, or reworded in, one of them
 # fails here. CHANGELOG.md's items are "- " with lines of two spaces after;
-# debian/changelog's "  * " with lines of four.
+# those of debian/changelog's entries, as dpkg-parsechangelog gives them
+# (--all -S Changes), "  * " with lines of four.
+# usage: items RELEASE_HEADING_PATTERN <CHANGELOG
 items() {
-  awk -v release="$2" '
+  awk -v release="$1" '
     function flush() { if (item != "") print version "\t" item; item = "" }
     $0 ~ release { flush(); version = $0; sub(release, "", version); sub(/[ )].*/, "", version); next }
     /^(- |  \* )/ { flush(); item = $0; sub(/^(- |  \* )/, "", item); next }
     /^ +[^ -]/ && item != "" { line = $0; sub(/^ +/, "", line); item = item " " line; next }
     { flush() }
-    END { flush() }' "$1"
+    END { flush() }'
 }
-markdown_items=$(items "$top/CHANGELOG.md" '^## ')
-debian_items=$(items "$top/debian/changelog" '^romstretcher [(]')
+markdown_items=$(items '^## ' <"$top/CHANGELOG.md")
+debian_items=$(dpkg-parsechangelog -l "$changelog" --all -S Changes | items '^romstretcher [(]')
 if [ "$markdown_items" = "$debian_items" ]; then
   echo "ok: the two changelogs hold the same $(printf '%s\n' "$markdown_items" | wc -l) items"
 else
@@ -54,7 +62,7 @@ else
 fi
 # lintian refuses a line of changes longer than 80 characters (the
 # trailer, " -- " and the maintainer, is not held to it).
-long=$(awk '!/^ -- / && length($0) > 80 { print FNR ": " length($0) " characters" }' "$top/debian/changelog")
+long=$(awk '!/^ -- / && length($0) > 80 { print FNR ": " length($0) " characters" }' "$changelog")
 if [ -z "$long" ]; then
   echo "ok: no line of debian/changelog is longer than 80 characters"
 else
