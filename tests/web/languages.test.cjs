@@ -33,6 +33,24 @@ test('each table opens with its glossary', () => {
   }
 });
 
+// GUIDE.md's "Its languages" names every language that the page has, in
+// English, as Intl names it ("Portuguese (Brazil)" or "Simplified
+// Chinese"), and no more of them than there are tables: a table added or
+// dropped fails here until GUIDE says so.
+test("GUIDE's list of the page's languages is its tables", () => {
+  const guide = fs.readFileSync(path.join(__dirname, '..', '..', 'GUIDE.md'), 'utf8');
+  const section = guide.split('\n### Its languages\n')[1]?.split('\n#')[0] ?? '';
+  const list = section.split('\n\n').map((paragraph) => paragraph.trim().replace(/\s+/gu, ' '))
+    .find((paragraph) => paragraph.startsWith('The page speaks')) ?? '';
+  const named = (table) => ['standard', 'dialect'].map((languageDisplay) =>
+    new Intl.DisplayNames(['en'], { type: 'language', languageDisplay }).of(table.code)).find((name) => list.includes(name));
+  for (const table of [english, ...others]) {
+    assert.ok(named(table), `GUIDE.md's "The page speaks ..." does not name ${table.code} (${table.name})`);
+  }
+  const names = list.replace(/^The page speaks /u, '').split(/:/u)[0].split(/, | and /u);
+  assert.equal(names.length, others.length + 1, `GUIDE.md names ${names.join(' | ')}`);
+});
+
 // What the check finds in a table that went wrong, each fault alone.
 const german = others.find((table) => table.code === 'de');
 const withTexts = (changes) => ({ ...german, texts: { ...german.texts, ...changes } });
