@@ -5,8 +5,9 @@
 # preset, its configure preset builds for that platform, README's test
 # command runs every workflow preset in the presets' order, .ci/run runs
 # exactly README's test command, README's Install names each .deb's
-# architecture and each archive's, and CONTRIBUTING.md says what each
-# workflow preset does.
+# architecture and each archive's, CONTRIBUTING.md says what each
+# workflow preset does and how to build with each toolchain file, and
+# RELEASING.md cross-builds each .deb but the native one.
 # usage: cmake -DSOURCE_DIR=... -P check_platforms_declared.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/Platforms.cmake)
@@ -158,6 +159,19 @@ string(REGEX REPLACE "\n## .*" "" tests_section "${CMAKE_MATCH_1}")
 foreach(preset IN LISTS workflowPresets)
   if(NOT tests_section MATCHES "\n- [^\n]*`${preset}`")
     problem("CONTRIBUTING.md's \"The tests\" does not say what the preset ${preset} does: add a line \"- `${preset}`: ...\" to its list")
+  endif()
+endforeach()
+
+# CONTRIBUTING.md's "Building from source" for each toolchain file, and
+# RELEASING.md's dpkg-buildpackage line for each .deb that is built across.
+file(READ ${SOURCE_DIR}/RELEASING.md releasing)
+foreach(platform IN LISTS platforms)
+  read_platform(NAME ${platform})
+  if(PLATFORM_TOOLCHAIN AND NOT contributing MATCHES "cmake/${PLATFORM_TOOLCHAIN}")
+    problem("CONTRIBUTING.md does not say how to build ${platform}: name cmake/${PLATFORM_TOOLCHAIN} in a command of its own")
+  endif()
+  if(PLATFORM_DEB AND PLATFORM_TOOLCHAIN AND NOT releasing MATCHES "dpkg-buildpackage [^\n]*-a ${PLATFORM_DEB} ")
+    problem("RELEASING.md's \"The Debian packages\" has no line for ${platform}: add `dpkg-buildpackage -us -uc -b -a ${PLATFORM_DEB} -Pcross,nocheck`")
   endif()
 endforeach()
 
