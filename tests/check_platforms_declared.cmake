@@ -138,7 +138,7 @@ endif()
 
 # What README's Install offers: before "### Any other Linux", a package for
 # each architecture of a .deb, and under it an archive for each processor
-# of a tarball, each named in backticks.
+# of an archive, each named in backticks.
 string(REGEX MATCH "\n## Install\n(.*)\n### Any other Linux\n(.*)" install "${readme}")
 set(install_packages "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "\n##.*" "" install_archives "${CMAKE_MATCH_2}")
@@ -147,8 +147,8 @@ foreach(platform IN LISTS platforms)
   if(PLATFORM_DEB AND NOT install_packages MATCHES "`${PLATFORM_DEB}`")
     problem("README's Install does not name the .deb of ${platform}: add `${PLATFORM_DEB}` to its list of Debian packages")
   endif()
-  if(PLATFORM_TARBALL AND NOT install_archives MATCHES "`${PLATFORM_TARBALL}`")
-    problem("README's \"Any other Linux\" does not name the archive of ${platform}: add `${PLATFORM_TARBALL}` to its list of archives")
+  if(PLATFORM_ARCHIVE AND NOT install_archives MATCHES "`${PLATFORM_ARCHIVE}`")
+    problem("README's \"Any other Linux\" does not name the archive of ${platform}: add `${PLATFORM_ARCHIVE}` to its list of archives")
   endif()
 endforeach()
 
