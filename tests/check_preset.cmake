@@ -32,16 +32,18 @@ set(clang_type RelWithDebInfo)
 set(clang_compiler Clang)
 set(clang_tests ${native_tests} "^clang_tidy_finds_nothing$" "^cppcheck_finds_nothing$"
   "^cxx_files_match_clang_format$" "^shell_scripts_pass_shellcheck$")
-# Each platform of the table but the native one has its preset; the probe
-# is compiled for every one that ships a Linux executable.
+# Each platform of the table with a toolchain file has its preset; the
+# probe is compiled for every one that ships a Linux executable.
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/Platforms.cmake)
 list_platforms(platforms)
-list(REMOVE_ITEM platforms native)
 foreach(platform IN LISTS platforms)
+  read_platform(NAME ${platform})
+  if(NOT PLATFORM_TOOLCHAIN)
+    continue()
+  endif()
   set(${platform}_type Release)
   set(${platform}_cross ${platform})
   set(${platform}_tests ${cross_tests})
-  read_platform(NAME ${platform})
   if(PLATFORM_DEB OR PLATFORM_ARCHIVE)
     list(APPEND ${platform}_tests "^compiler_hardening_reaches_the_code$")
   endif()
