@@ -8,7 +8,6 @@
 #include "output_name.h"
 #include "platform.h"
 #include "report.h"
-#include "reporting.h"
 #include "widen.h"
 
 namespace {

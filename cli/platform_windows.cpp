@@ -13,7 +13,6 @@
 
 #include "messages.h"
 #include "report.h"
-#include "reporting.h"
 
 namespace {
 

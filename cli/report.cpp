@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "reporting.h"
+#include "messages.h"
 
 void report(const char* message)
 {

@@ -4,7 +4,6 @@
 
 #include "messages.h"
 #include "platform.h"
-#include "reporting.h"
 
 // The name goes between the two texts as it is, never as a format.
 inline void report_with_name(const NamingMessage& message, const native_char* name)

@@ -1,7 +1,16 @@
-// Every text the tool prints, in one place. Scripts and users match them as
-// they stand, spelling and all ("Desternation", "already exist"), so they are
-// never corrected; the page reads this file for the two it explains.
+// Every text the tool prints, in one place, and the one function that
+// prints them. Scripts and users match them as they stand, spelling and all
+// ("Desternation", "already exist"), so they are never corrected; the page
+// reads this file for the two it explains. The texts that only Windows
+// prints are here too, so that the documents and their tests hold every
+// text to one table.
 #pragma once
+
+// Prints a message on standard output. The command line defines it (its
+// report.cpp), and every message of the tool goes through it, also those
+// of the widening code that ends the run from inside; a failure to print is
+// not reported, since the exit status already tells the failure.
+void report(const char* message);
 
 inline constexpr char USAGE_MESSAGE[] = "Usage:\n"
                                         "romstretcher <input>.bin for generate <input>_128.bin\n"

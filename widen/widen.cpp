@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "messages.h"
-#include "reporting.h"
 
 namespace {
 
