@@ -1,6 +1,6 @@
 // Puts the page together into one file: the HTML, its style, the tool's
-// module (the WebAssembly inside it) and the page's script, all inline, with
-// a Content-Security-Policy that allows exactly those by their hashes.
+// module (the WebAssembly inside it) and the page's scripts, all inline,
+// with a Content-Security-Policy that allows exactly those by their hashes.
 // usage: node assemble.cjs WEB_SOURCE_DIR MODULE_JS VERSION OUTPUT_HTML
 'use strict';
 const crypto = require('crypto');
@@ -13,30 +13,31 @@ const { readLanguages, problemsOf } = require('./languages.cjs');
 const [sourceDir, modulePath, version, outputPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
-// The page's script gets the tool's texts, and its own in every language,
-// each as one JSON string.
+// The page's script gets the tool's texts, and the words' script the page's
+// own in every language, each as one JSON string.
 const messages = readMessages(path.join(sourceDir, '..', 'widen', 'messages.h'));
 const languages = readLanguages();
 for (const table of languages) {
   const problems = problemsOf(table, languages[0]);
   if (problems.length > 0) throw new Error(`web/languages/${table.code}.cjs:\n  ${problems.join('\n  ')}`);
 }
-const inserted = {
-  "'@MESSAGES@'": messages,
-  "'@LANGUAGES@'": languages.map(({ code, name, quotes, texts }) => ({ code, name, quotes, texts })),
+// A script of the web folder with a value put in for its placeholder.
+const withInserted = (name, placeholder, value) => {
+  const script = read(path.join(sourceDir, name));
+  if (!script.includes(placeholder)) throw new Error(`${name} holds no ${placeholder}`);
+  return script.replace(placeholder, () => JSON.stringify(JSON.stringify(value)));
 };
-let pageScript = read(path.join(sourceDir, 'page.js'));
-for (const [placeholder, value] of Object.entries(inserted)) {
-  if (!pageScript.includes(placeholder)) throw new Error(`page.js holds no ${placeholder}`);
-  pageScript = pageScript.replace(placeholder, () => JSON.stringify(JSON.stringify(value)));
-}
+const wordsScript = withInserted('words.js', "'@LANGUAGES@'",
+  languages.map(({ code, name, quotes, texts }) => ({ code, name, quotes, texts })));
+const pageScript = withInserted('page.js', "'@MESSAGES@'", messages);
 
 const style = read(path.join(sourceDir, 'page.css'));
-// The programmer's modules follow the page, whose words they use, in this
-// order: the faults, the transports, the chip's commands, the swap, and the
-// part of the page that lays them out.
+// The words come before the page, which shows everything through them; the
+// programmer's modules follow the page, in this order: the faults, the
+// transports, the chip's commands, the swap, and the part of the page that
+// lays them out.
 const PROGRAMMER_SCRIPTS = ['faults.js', 'ch341a.js', 'serprog.js', 'spi_nor.js', 'swap.js', 'programmer_page.js'];
-const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), pageScript,
+const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), wordsScript, pageScript,
   ...PROGRAMMER_SCRIPTS.map((name) => read(path.join(sourceDir, name)))];
 for (const script of scripts) {
   // Would end the script element early.
@@ -61,13 +62,14 @@ const fill = {
   '@STYLE@': style,
   '@MODULE@': scripts[0],
   '@CHECKSUM@': scripts[1],
-  '@PAGE@': scripts[2],
-  '@FAULTS@': scripts[3],
-  '@CHTRANSPORT@': scripts[4],
-  '@SERPROGTRANSPORT@': scripts[5],
-  '@SPINOR@': scripts[6],
-  '@SWAP@': scripts[7],
-  '@PROGRAMMER@': scripts[8],
+  '@WORDS@': scripts[2],
+  '@PAGE@': scripts[3],
+  '@FAULTS@': scripts[4],
+  '@CHTRANSPORT@': scripts[5],
+  '@SERPROGTRANSPORT@': scripts[6],
+  '@SPINOR@': scripts[7],
+  '@SWAP@': scripts[8],
+  '@PROGRAMMER@': scripts[9],
 };
 // Each placeholder is replaced once, in one pass, so that nothing inside
 // the inserted texts is taken for a placeholder.
