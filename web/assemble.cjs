@@ -32,12 +32,13 @@ const wordsScript = withInserted('words.js', "'@LANGUAGES@'",
 const pageScript = withInserted('page.js', "'@MESSAGES@'", messages);
 
 const style = read(path.join(sourceDir, 'page.css'));
-// The words come before the page, which shows everything through them; the
-// programmer's modules follow the page, in this order: the faults, the
-// transports, the chip's commands, the swap, and the part of the page that
-// lays them out.
+// The words come first, since everything is shown through them, then the
+// compares, then the page; the programmer's modules follow the page, in
+// this order: the faults, the transports, the chip's commands, the swap,
+// and the part of the page that lays them out.
 const PROGRAMMER_SCRIPTS = ['faults.js', 'ch341a.js', 'serprog.js', 'spi_nor.js', 'swap.js', 'programmer_page.js'];
-const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), wordsScript, pageScript,
+const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), wordsScript,
+  read(path.join(sourceDir, 'compare.js')), pageScript,
   ...PROGRAMMER_SCRIPTS.map((name) => read(path.join(sourceDir, name)))];
 for (const script of scripts) {
   // Would end the script element early.
@@ -63,13 +64,14 @@ const fill = {
   '@MODULE@': scripts[0],
   '@CHECKSUM@': scripts[1],
   '@WORDS@': scripts[2],
-  '@PAGE@': scripts[3],
-  '@FAULTS@': scripts[4],
-  '@CHTRANSPORT@': scripts[5],
-  '@SERPROGTRANSPORT@': scripts[6],
-  '@SPINOR@': scripts[7],
-  '@SWAP@': scripts[8],
-  '@PROGRAMMER@': scripts[9],
+  '@COMPARE@': scripts[3],
+  '@PAGE@': scripts[4],
+  '@FAULTS@': scripts[5],
+  '@CHTRANSPORT@': scripts[6],
+  '@SERPROGTRANSPORT@': scripts[7],
+  '@SPINOR@': scripts[8],
+  '@SWAP@': scripts[9],
+  '@PROGRAMMER@': scripts[10],
 };
 // Each placeholder is replaced once, in one pass, so that nothing inside
 // the inserted texts is taken for a placeholder.
