@@ -126,13 +126,14 @@ done
 
 # The source package's build runs the native tests (dh_auto_test): its
 # Build-Depends hold the package of every program that those tests look up,
-# and groff's for the manual check, for a clean build root to run them all.
+# groff's for the manual check and git's for the release's, for a clean
+# build root to run them all.
 # The console window tests run in the Windows tree alone.
 native_needed=$(for file in "$top"/tests/*_test.cpp; do
   [ "$(basename "$file")" = console_window_test.cpp ] || cat "$file"
 done | sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p' | sort -u)
 build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$top/debian/control")
-for package in $native_needed groff-base libgtest-dev; do
+for package in $native_needed groff-base libgtest-dev git; do
   printf '%s\n' "$build_depends" | grep -qE "[ ,]$package( |,|\$)" ||
     fail "debian/control's Build-Depends lacks $package, which the build's tests need"
 done
