@@ -71,9 +71,11 @@ TEST(Concurrent, ALinkPlantedJustBeforeTheCreateIsRefused)
     write_file(dir.path() / "victim.bin", victim);
 
     // Every open of out.bin waits 3 s on entry, once strace has written it
-    // to the trace: the link is planted in that time.
+    // to the trace: the link is planted in that time. riscv64 has no open
+    // system call at all, only openat; "?" keeps strace from refusing the
+    // name there.
     std::vector<std::string> args{
-        "-f", "-o", "trace.txt", "-P", "out.bin", "-e", "inject=open,openat:delay_enter=3000000"};
+        "-f", "-o", "trace.txt", "-P", "out.bin", "-e", "inject=?open,openat:delay_enter=3000000"};
     // LeakSanitizer cannot run under ptrace, and its failure at exit would
     // take the tool's buffered message with it.
     if (tool_is_sanitized())
@@ -112,26 +114,24 @@ TEST(SystemCalls, OneRunMakesFewerThanTheFigureGiven)
     TempDir dir;
     write_file(dir.path() / "src.bin", patterned_dump());
 
-    const RunResult result =
-        run_program(dir.path(), strace,
-                    {"-f", "-c", "-o", "calls.txt", tool_command().back(), "src.bin", "out.bin"});
+    // One line a call, counted here: strace's own summary (-c) crashes on
+    // riscv64 over a call that it has no name for, which that C library
+    // makes at its start.
+    const RunResult result = run_program(
+        dir.path(), strace, {"-o", "calls.txt", tool_command().back(), "src.bin", "out.bin"});
 
     ASSERT_EQ(result.status, 0) << result.err;
     expect_image_prefix(dir.path() / "out.bin", patterned_dump(), IMAGE_SIZE);
-    // The summary ends with a line "100.00 SECONDS USECS/CALL CALLS [ERRORS] total".
-    std::istringstream summary(read_file(dir.path() / "calls.txt"));
+    // A call is a line "name(arguments) = result"; the end is "+++ exited
+    // with 0 +++", and a signal "--- SIG... ---".
+    std::istringstream trace(read_file(dir.path() / "calls.txt"));
     std::string line;
-    std::string total;
-    while (std::getline(summary, line)) {
-        if (line.size() > 6 && line.compare(line.size() - 6, 6, " total") == 0)
-            total = line;
+    long calls = 0;
+    while (std::getline(trace, line)) {
+        if (!line.empty() && line.find('(') != std::string::npos && line.rfind("+++", 0) != 0 &&
+            line.rfind("---", 0) != 0)
+            ++calls;
     }
-    std::istringstream columns(total);
-    std::string percent;
-    std::string seconds;
-    std::string per_call;
-    long calls = -1;
-    columns >> percent >> seconds >> per_call >> calls;
     ASSERT_GT(calls, 0) << read_file(dir.path() / "calls.txt");
     EXPECT_LT(calls, SYSTEM_CALLS_STATED) << read_file(dir.path() / "calls.txt");
 }
