@@ -72,7 +72,9 @@ set(tool_tree ${BINARY_DIR})
 if(CROSS)
   set(tool_tree ${BINARY_DIR}/${CROSS})
 endif()
-file(STRINGS ${tool_tree}/build.ninja werror_lines REGEX "FLAGS = .*-Werror")
+# UTF-8, since the compile lines hold the tree's path, which may have
+# letters outside ASCII, and -Werror comes after it.
+file(STRINGS ${tool_tree}/build.ninja werror_lines ENCODING UTF-8 REGEX "FLAGS = .*-Werror")
 list(LENGTH werror_lines werror_count)
 if(werror_count GREATER 0)
   expect("-Werror in the compile lines of ${tool_tree}" yes yes)
