@@ -3,6 +3,7 @@
 // chip through both programmers, and failing where a real chip fails.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -169,6 +170,37 @@ TEST(Chip, BlockProtectionRefusesEraseAndProgram)
     EXPECT_TRUE(flash.contents() == before);
 }
 
+// CMP in status register 2 turns the BP range round: with BP clear the
+// whole array is protected, and the part that has no second register has
+// no such bit.
+TEST(Chip, ComplementBitProtectsTheArrayWithBlockProtectionClear)
+{
+    for (const auto& [name, status2, refused] :
+         {std::tuple{"W25Q128JV", 0x40, true}, std::tuple{"GD25Q128C", 0x40, true},
+          std::tuple{"W25Q128JV", 0x02, false}, std::tuple{"MX25L12835F", 0x40, false}}) {
+        const Bytes before(16 * emulator::MIB, ERASED);
+        SpiFlash flash(part(name), before, {}, 0, static_cast<std::uint8_t>(status2));
+        program(flash, 0, Bytes(PAGE, 0x00));
+        flash.elapse(LONG_AFTER);
+        EXPECT_EQ(flash.contents() == before, refused) << name << " " << status2;
+        EXPECT_EQ(status(flash) & 0x02, 0) << "write enable is cleared either way";
+    }
+}
+
+TEST(Chip, APartThatIgnoresWriteEnableWritesNothing)
+{
+    const Bytes before = counting(4 * emulator::MIB);
+    Wiring wiring;
+    wiring.write_enable_ignored = true;
+    SpiFlash flash(part("GD25Q32C"), before, wiring, 0);
+    command(flash, {0x06});
+    EXPECT_EQ(status(flash), 0x00) << "write enable never shows";
+    program(flash, 0, Bytes(PAGE, 0x00));
+    erase_sector(flash, 0x1000);
+    flash.elapse(LONG_AFTER);
+    EXPECT_TRUE(flash.contents() == before);
+}
+
 TEST(Chip, StatusProtectWithWriteProtectLowLocksTheStatusRegister)
 {
     for (const bool held_low : {true, false}) {
@@ -250,10 +282,17 @@ TEST(Ch341a, ReversesEveryByteBothWays)
     }
 }
 
+const emulator::SerprogBoard& board(const char* name)
+{
+    const emulator::SerprogBoard* found = emulator::find_board(name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+}
+
 TEST(Serprog, AnswersAsTheProtocolSays)
 {
     SpiFlash flash(part("GD25Q128C"), Bytes(16 * emulator::MIB, ERASED), {}, 0);
-    emulator::Serprog programmer(flash);
+    emulator::Serprog programmer(flash, board("4096"));
     Bytes out;
     // SYNCNOP, Q_IFACE, S_BUSTYPE SPI, O_SPIOP of 0x9F in two pieces, and
     // an O_SPIOP longer than the programmer takes.
@@ -264,6 +303,93 @@ TEST(Serprog, AnswersAsTheProtocolSays)
     out.clear();
     programmer.receive(second, sizeof second, out);
     EXPECT_EQ(out, (Bytes{0x06, 0xC8, 0x40, 0x18, 0x15}));
+}
+
+// Each board answers its own figures, NAKs what it does not list, and
+// refuses an O_SPIOP past its limits.
+struct BoardRow {
+    const char* name;
+    Bytes buffer;
+    Bytes max_write;
+    Bytes max_read;
+};
+
+TEST(Serprog, EachBoardListsItsOwnLimits)
+{
+    const BoardRow rows[] = {
+        {"4096", {0x06, 0x00, 0x10}, {0x06, 0x00, 0x10, 0x00}, {0x06, 0x00, 0x10, 0x00}},
+        {"32", {0x06, 0xFF, 0xFF}, {0x06, 0x20, 0x00, 0x00}, {0x06, 0x20, 0x00, 0x00}},
+        {"uart", {0x06, 0x10, 0x00}, {0x06, 0x20, 0x00, 0x00}, {0x06, 0x20, 0x00, 0x00}},
+        {"unlisted", {0x15}, {0x15}, {0x15}},
+    };
+    for (const BoardRow& row : rows) {
+        SpiFlash flash(part("W25Q32JV"), Bytes(4 * emulator::MIB, ERASED), {}, 0);
+        emulator::Serprog programmer(flash, board(row.name));
+        for (const auto& [query, expected] : {std::pair{std::uint8_t{0x04}, row.buffer},
+                                              std::pair{std::uint8_t{0x08}, row.max_write},
+                                              std::pair{std::uint8_t{0x11}, row.max_read}}) {
+            Bytes out;
+            programmer.receive(&query, 1, out);
+            EXPECT_EQ(out, expected) << row.name << " query " << int{query};
+        }
+    }
+    SpiFlash flash(part("W25Q32JV"), Bytes(4 * emulator::MIB, ERASED), {}, 0);
+    emulator::Serprog small(flash, board("32"));
+    Bytes out;
+    // A read of 33 bytes is refused; one of 32 is answered.
+    const std::uint8_t longer[] = {0x13, 0x04, 0x00, 0x00, 0x21, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00};
+    small.receive(longer, sizeof longer, out);
+    EXPECT_EQ(out, Bytes{0x15});
+    out.clear();
+    const std::uint8_t fits[] = {0x13, 0x04, 0x00, 0x00, 0x20, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00};
+    small.receive(fits, sizeof fits, out);
+    EXPECT_EQ(out.size(), 33u);
+    EXPECT_EQ(out[0], 0x06);
+}
+
+TEST(Serprog, BoardsThatCannotDoTheJobSayWhy)
+{
+    SpiFlash flash(part("W25Q32JV"), Bytes(4 * emulator::MIB, ERASED), {}, 0);
+    const std::uint8_t command_map = 0x02;
+    const std::uint8_t bus_type = 0x05;
+    Bytes out;
+    emulator::Serprog no_spiop(flash, board("no-spiop"));
+    no_spiop.receive(&command_map, 1, out);
+    ASSERT_EQ(out.size(), 33u);
+    EXPECT_EQ(out[1 + 0x13 / 8] & (1 << (0x13 % 8)), 0) << "O_SPIOP is not in the map";
+    out.clear();
+    emulator::Serprog parallel(flash, board("parallel"));
+    parallel.receive(&bus_type, 1, out);
+    EXPECT_EQ(out, (Bytes{0x06, 0x01}));
+}
+
+// Commands sent together beyond the board's buffer are lost, as a UART
+// loses them while the board works on the first; one command longer than
+// the buffer is taken, since the board reads it as it runs it.
+TEST(Serprog, WhatOverflowsTheBufferIsLost)
+{
+    SpiFlash flash(part("W25Q32JV"), Bytes(4 * emulator::MIB, ERASED), {}, 0);
+    emulator::Serprog uart(flash, board("uart"));
+    // Three O_SPIOPs of 0x05, 8 bytes each: 24 bytes at once, in 16.
+    const Bytes one = {0x13, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x05};
+    Bytes three;
+    for (int i = 0; i < 3; ++i)
+        three.insert(three.end(), one.begin(), one.end());
+    Bytes out;
+    uart.receive(three.data(), three.size(), out);
+    EXPECT_EQ(out, (Bytes{0x06, 0x00, 0x06, 0x00}));
+    EXPECT_EQ(uart.overflowed(), 8u);
+    out.clear();
+    uart.receive(three.data(), 16, out);
+    EXPECT_EQ(out, (Bytes{0x06, 0x00, 0x06, 0x00}));
+    out.clear();
+    // A page program of 28 bytes, its command and address: 39 bytes in
+    // all, one command.
+    Bytes program = {0x13, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
+    program.resize(program.size() + 28, 0x00);
+    uart.receive(program.data(), program.size(), out);
+    EXPECT_EQ(out, Bytes{0x06});
+    EXPECT_EQ(uart.overflowed(), 8u);
 }
 
 // Debian's flashrom against the emulator.
@@ -406,6 +532,58 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Link::ch341a, Link::serprog_pty, Link::serprog_tcp),
                      testing::Values(Operation::read, Operation::write, Operation::verify)),
     table_row_title);
+
+// flashrom writes (reading the chip first, and verifying after) through
+// every serprog board that can do the job, splitting its commands to the
+// board's limits; a board that cannot is refused at the start. A 4 MiB
+// part keeps the boards of 32-byte limits to a minute.
+class FlashromThroughABoard : public testing::TestWithParam<const emulator::SerprogBoard*> {};
+
+TEST_P(FlashromThroughABoard, WritesAndVerifiesWhereTheBoardCan)
+{
+    FIND_PROGRAM_OR_SKIP(flashrom, "flashrom", "flashrom");
+    const emulator::SerprogBoard& board = *GetParam();
+    const ChipPart& chip = part("W25Q32JV");
+    TempDir dir;
+    const std::string image = image_for(chip);
+    write_file(dir.path() / "chip.bin", used_chip(chip.size));
+    write_file(dir.path() / "image.bin", image);
+    const EmulatedRun run = run_flashrom(
+        dir.path(), Link::serprog_pty,
+        {std::string("chip=") + chip.name, "image=chip.bin", std::string("board=") + board.name},
+        {"-w", "image.bin"});
+    const std::string said = run.flashrom.out + run.flashrom.err;
+    if (!board.spi_operation || (board.bus_types & 0x08) == 0) {
+        EXPECT_NE(run.flashrom.status, 0) << said;
+        EXPECT_NE(said.find("Programmer initialization failed"), std::string::npos) << said;
+        EXPECT_TRUE(same_bytes(read_file(dir.path() / "chip.bin"), used_chip(chip.size)));
+        return;
+    }
+    ASSERT_EQ(run.flashrom.status, 0) << said << run.emulator.err;
+    EXPECT_NE(said.find("VERIFIED"), std::string::npos) << said;
+    EXPECT_TRUE(same_bytes(read_file(dir.path() / "chip.bin"), image));
+}
+
+std::vector<const emulator::SerprogBoard*> every_board()
+{
+    std::size_t count = 0;
+    const emulator::SerprogBoard* boards = emulator::serprog_boards(count);
+    std::vector<const emulator::SerprogBoard*> all;
+    for (std::size_t i = 0; i < count; ++i)
+        all.push_back(&boards[i]);
+    return all;
+}
+
+std::string board_title(const testing::TestParamInfo<const emulator::SerprogBoard*>& row)
+{
+    std::string title = "Board_";
+    for (const char* c = row.param->name; *c; ++c)
+        title += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, FlashromThroughABoard, testing::ValuesIn(every_board()),
+                         board_title);
 
 // What goes wrong between programmer and chip, as flashrom meets it. The
 // chip is a GD25Q32C, whose ID only one of flashrom's definitions has.

@@ -14,8 +14,12 @@ const char* const OPTIONS_HELP =
     "                     W25Q128JV, MX25L12835F, GD25Q128C or W25Q32FW\n"
     "  image=FILE         the chip's contents, exactly its size; written back at the end\n"
     "  status=BYTE        status register 1 as the chip comes, as 0x9C (default 0)\n"
+    "  status2=BYTE       status register 2, on parts that have it, as 0x40 for CMP\n"
     "  wp=low|high        /WP held low locks a status register whose SRP is set\n"
-    "  fault=KIND         none, no-power, data-low, flaky or flaky:SEED\n"
+    "  fault=KIND         none, no-power, data-low, flaky, flaky:SEED, or ignores-wren\n"
+    "                     (a part that never sets write enable)\n"
+    "  board=NAME         the serprog board: 4096 (default), 32, 256, uart, unlisted,\n"
+    "                     no-spiop or parallel (bench/programmer-emulator/README.md)\n"
     "  unplug-after=N     the programmer goes away after N bytes on the link\n"
     "  bit-order=as-sent  a CH341A that does not reverse its bits, which clients refuse\n"
     "  figures=FILE       where the link's figures go at the end\n";
@@ -41,6 +45,9 @@ std::string set_fault(Wiring& wiring, const std::string& value)
         wiring.fault = Fault::no_power;
     } else if (value == "data-low") {
         wiring.fault = Fault::data_low;
+    } else if (value == "ignores-wren") {
+        wiring.fault = Fault::none;
+        wiring.write_enable_ignored = true;
     } else if (value == "flaky") {
         // Each run flips other bits, as a loose contact does.
         wiring.fault = Fault::flaky;
@@ -75,6 +82,16 @@ std::string set_option(Options& options, const std::string& name, const std::str
             return "status takes a byte, as 0x9C";
         options.status1 = static_cast<std::uint8_t>(number);
         return "";
+    }
+    if (name == "status2") {
+        if (!parse_number(value, number) || number > 0xFF)
+            return "status2 takes a byte, as 0x40";
+        options.status2 = static_cast<std::uint8_t>(number);
+        return "";
+    }
+    if (name == "board") {
+        options.board = find_board(value.c_str());
+        return options.board ? "" : "no board " + value;
     }
     if (name == "wp") {
         if (value != "low" && value != "high")
@@ -113,8 +130,9 @@ std::string option_variable(const std::string& name)
 
 std::string set_options_from_environment(Options& options)
 {
-    static const char* const names[] = {"chip",  "image",        "status",    "wp",
-                                        "fault", "unplug-after", "bit-order", "figures"};
+    static const char* const names[] = {"chip",  "image", "status",       "status2",
+                                        "wp",    "board", "fault",        "unplug-after",
+                                        "bit-order", "figures"};
     for (const char* name : names) {
         const char* value = std::getenv(option_variable(name).c_str());
         if (!value)
@@ -133,6 +151,12 @@ std::string missing_option(const Options& options)
     if (options.image.empty())
         return "no image=FILE given";
     return "";
+}
+
+const SerprogBoard& board_of(const Options& options)
+{
+    std::size_t count = 0;
+    return options.board ? *options.board : serprog_boards(count)[0];
 }
 
 std::string load_chip(const Options& options, std::vector<std::uint8_t>& contents)

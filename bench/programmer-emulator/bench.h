@@ -8,6 +8,7 @@
 
 #include "ch341a.h"
 #include "chips.h"
+#include "serprog.h"
 #include "spi_flash.h"
 
 namespace emulator {
@@ -19,6 +20,10 @@ struct Options {
     Wiring wiring;
     // Status register 1 as the chip comes: block protection, SRP.
     std::uint8_t status1 = 0;
+    // Status register 2, on parts that have it: CMP, QE.
+    std::uint8_t status2 = 0;
+    // The serprog board: its buffer, limits and commands.
+    const SerprogBoard* board = nullptr;
     BitOrder bit_order = BitOrder::reversed;
     // The programmer is unplugged once this many bytes have crossed the
     // link both ways; 0: never.
@@ -27,9 +32,9 @@ struct Options {
     std::string figures;
 };
 
-// The options by name, as "chip", "image", "fault", "status", "wp",
-// "bit-order", "unplug-after" and "figures"; each gives "" or what is
-// wrong with the value.
+// The options by name, as "chip", "image", "fault", "status", "status2",
+// "wp", "board", "bit-order", "unplug-after" and "figures"; each gives ""
+// or what is wrong with the value.
 std::string set_option(Options& options, const std::string& name, const std::string& value);
 // The options from PROGRAMMER_EMULATOR_CHIP, PROGRAMMER_EMULATOR_UNPLUG_AFTER
 // and so on, the variable of each option, for a client that cannot pass
@@ -38,6 +43,8 @@ std::string set_options_from_environment(Options& options);
 std::string option_variable(const std::string& name);
 // "" when a chip and its file are given, else what is missing.
 std::string missing_option(const Options& options);
+// The board that `options` name, or the default one.
+const SerprogBoard& board_of(const Options& options);
 // The names and values that set_option takes, for a usage text.
 extern const char* const OPTIONS_HELP;
 

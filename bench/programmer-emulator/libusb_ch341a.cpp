@@ -112,7 +112,7 @@ bool Emulation::start()
         return false;
     }
     flash_ = std::make_unique<SpiFlash>(*options_.part, std::move(contents), options_.wiring,
-                                        options_.status1);
+                                        options_.status1, options_.status2);
     device_ = std::make_unique<Ch341a>(*flash_, options_.bit_order);
     started_ = true;
     std::atexit(finish_at_exit);

@@ -156,7 +156,7 @@ std::uint64_t microseconds_since(std::chrono::steady_clock::time_point start)
 bool serve_client(int fd, Terminal* terminal, SpiFlash& flash, const Options& options,
                   LinkFigures& figures)
 {
-    Serprog programmer(flash);
+    Serprog programmer(flash, board_of(options));
     std::vector<std::uint8_t> input(READ_SIZE);
     std::vector<std::uint8_t> output;
     bool answered = false;
@@ -210,7 +210,8 @@ int serve_serprog(const std::string& where, const Options& options)
     std::string error = load_chip(options, contents);
     if (!error.empty())
         return fail(error);
-    SpiFlash flash(*options.part, std::move(contents), options.wiring, options.status1);
+    SpiFlash flash(*options.part, std::move(contents), options.wiring, options.status1,
+                   options.status2);
     LinkFigures figures;
     if (where == "pty") {
         Terminal terminal;

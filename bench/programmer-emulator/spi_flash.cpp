@@ -37,6 +37,9 @@ constexpr std::uint8_t WEL = 0x02;
 // which is stricter than a part that protects a fraction for most values.
 constexpr std::uint8_t BLOCK_PROTECT = 0x1C;
 constexpr std::uint8_t SRP = 0x80;
+// Status register 2's complement bit (Winbond, GigaDevice): set, it turns
+// the BP range round, so that with BP clear the whole array is protected.
+constexpr std::uint8_t CMP = 0x40;
 constexpr std::uint8_t HIGH_Z = 0xFF;
 constexpr std::uint8_t ERASED = 0xFF;
 
@@ -106,12 +109,14 @@ std::vector<std::uint8_t> sfdp_tables(const ChipPart& part)
 }  // namespace
 
 SpiFlash::SpiFlash(const ChipPart& part, std::vector<std::uint8_t> contents, const Wiring& wiring,
-                   std::uint8_t status1)
+                   std::uint8_t status1, std::uint8_t status2)
     : part_(part), contents_(std::move(contents)), wiring_(wiring),
       sfdp_(part.has_sfdp ? sfdp_tables(part) : std::vector<std::uint8_t>()),
       flaky_state_(wiring.flaky_seed | 1)
 {
     status_[0] = static_cast<std::uint8_t>(status1 & part.status1_writable);
+    if (part.status_registers >= 2)
+        status_[1] = status2;
 }
 
 std::uint8_t SpiFlash::status1() const
@@ -250,7 +255,7 @@ void SpiFlash::complete_command()
     const std::size_t length = command_.size();
     switch (op) {
     case opcode::WRITE_ENABLE:
-        if (length == 1)
+        if (length == 1 && !wiring_.write_enable_ignored)
             status_[0] |= WEL;
         return;
     case opcode::WRITE_DISABLE:
@@ -339,7 +344,8 @@ void SpiFlash::erase(std::size_t size, std::uint32_t busy_time)
 
 bool SpiFlash::array_protected() const
 {
-    return (status_[0] & BLOCK_PROTECT) != 0;
+    const bool complement = part_.status_registers >= 2 && (status_[1] & CMP) != 0;
+    return ((status_[0] & BLOCK_PROTECT) != 0) != complement;
 }
 
 // The change is made at once; what the host sees is the busy time, after

@@ -33,12 +33,15 @@ struct Wiring {
     // The /WP pin held low, as many boards hold it: with SRP set, the
     // status register cannot be written.
     bool write_protect_low = false;
+    // A part that never sets write enable, as a dead or counterfeit one
+    // does: every write and erase is ignored.
+    bool write_enable_ignored = false;
 };
 
 class SpiFlash {
 public:
     SpiFlash(const ChipPart& part, std::vector<std::uint8_t> contents, const Wiring& wiring,
-             std::uint8_t status1);
+             std::uint8_t status1, std::uint8_t status2 = 0);
 
     // Chip select falling and rising; a rise completes the command.
     void select();
