@@ -1,6 +1,10 @@
 // What the web page costs on the emulated programmers, side by side with
 // flashrom on the same emulated programmer and chip: reading a 16 MiB
-// W25Q128JV, and writing the image to an erased one and reading it back.
+// W25Q128JV, and writing the image to an erased one and reading it back,
+// through the CH341A and through every serprog board that can do the job
+// (bench/programmer-emulator/README.md). Then the page's read of a 4 MiB
+// old chip through a CH341A at the pace of a real one, in real time,
+// beside what real CH341As take.
 // The page runs in Chromium, its transfers going to the bench built to
 // WebAssembly (tests/web/programmer_stand_ins.js, the same latency model
 // as the native bench); flashrom runs through the native bench. Prints a
@@ -20,6 +24,14 @@ const { launchEngine, patternedSource, programmerStandIns } = require('../tests/
 const MIB = 1024 * 1024;
 const CHIP = 'W25Q128JV';
 const CHIP_SIZE = 16 * MIB;
+const OLD_CHIP = 'W25Q32JV';
+const OLD_SIZE = 4 * MIB;
+// The serprog boards that can do the job; the first is the default.
+const BOARDS = ['4096', '32', '256', 'uart', 'unlisted'];
+// The slowest real CH341A in the project's notes: 8 MiB in 102 s, about
+// 377 us a 32-byte packet; and what real ones take, in seconds a MiB.
+const REAL_PACE_US = 377;
+const REAL_READ_SECONDS_PER_MIB = [63 / 8, 102 / 8];
 const [pagePath, wasmEmulator, nativeEmulator, tool] = process.argv.slice(2).map((argument) => path.resolve(argument));
 if (!tool) {
   console.error('usage: node bench/page-programmers.cjs PAGE WASM_EMULATOR NATIVE_EMULATOR TOOL');
@@ -35,9 +47,9 @@ function check(run, what) {
 }
 
 // flashrom with `words` through the native bench; its figures.
-async function flashrom(programmer, work, chipFile, words) {
+async function flashrom(programmer, board, work, chipFile, words) {
   const figuresFile = path.join(work, 'figures.txt');
-  const options = [`chip=${CHIP}`, `image=${chipFile}`, `figures=${figuresFile}`];
+  const options = [`chip=${CHIP}`, `image=${chipFile}`, `figures=${figuresFile}`, ...(board ? [`board=${board}`] : [])];
   if (programmer === 'ch341a') {
     check(spawnSync(nativeEmulator, ['ch341a', ...options, '--', FLASHROM, '-p', 'ch341a_spi', ...words],
       { cwd: work, encoding: 'utf8' }), `flashrom ${words.join(' ')}`);
@@ -54,9 +66,11 @@ async function flashrom(programmer, work, chipFile, words) {
 
 // The page's own read, and write with its read-back, through its modules
 // as the swap uses them, on the stand-ins; its figures and wall time.
-function inPage(programmer, operation) {
+function inPage(programmer, operation, options) {
   return (async () => {
     const bench = await window.__bench;
+    const image = window.__image;
+    if (!window.__opened) bench.start(options, new Uint8Array(image.length).fill(0xff));
     const device = programmer === 'ch341a' ? await navigator.usb.requestDevice({ filters: [] }) :
       await navigator.serial.requestPort();
     window.__transport ??= new (programmer === 'ch341a' ? Ch341aTransport : SerprogTransport).Transport(device);
@@ -65,8 +79,7 @@ function inPage(programmer, operation) {
       window.__opened = true;
     }
     const chip = new SpiNor.Chip(window.__transport);
-    const image = window.__image;
-    bench.start([`chip=${window.__chipName}`], operation === 'read' ? image : new Uint8Array(image.length).fill(0xff));
+    bench.start(options, operation === 'write' ? new Uint8Array(image.length).fill(0xff) : image);
     bench.resetFigures();
     const started = performance.now();
     if (operation === 'write') await Swap.writeImage(chip, image, () => {}, () => false);
@@ -78,17 +91,17 @@ function inPage(programmer, operation) {
   })();
 }
 
-async function pageFigures(engine, programmer, image, source) {
+async function pageFigures(engine, programmer, image, source, options, operations = ['read', 'write'], pace = 0) {
   const session = await engine.newSession();
   await session.page.evaluateOnNewDocument(source);
   await session.goto(pathToFileURL(pagePath).href);
-  await session.evaluate(async (base64, name) => {
+  await session.evaluate(async (base64, us) => {
     window.__image = Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0));
-    window.__chipName = name;
-  }, image.toString('base64'), CHIP);
+    (await window.__bench).pace(us);
+  }, image.toString('base64'), pace);
   const rows = {};
-  for (const operation of ['read', 'write']) {
-    const measured = await session.evaluate(inPage, programmer, operation);
+  for (const operation of operations) {
+    const measured = await session.evaluate(inPage, programmer, operation, options);
     if (!measured.same) throw new Error(`the page's ${programmer} ${operation} does not give the image`);
     rows[operation] = measured;
   }
@@ -106,19 +119,23 @@ async function main() {
     const source = programmerStandIns(wasmEmulator);
     const engine = await launchEngine(path.join(work));
     const lines = [];
+    let pacedLine = '';
     try {
-      for (const programmer of ['ch341a', 'serprog']) {
+      const links = [['ch341a', null], ...BOARDS.map((board) => ['serprog', board])];
+      for (const [programmer, board] of links) {
         fs.writeFileSync(chipFile, image);
-        const read = await flashrom(programmer, work, chipFile, ['-r', 'read.bin']);
+        const read = await flashrom(programmer, board, work, chipFile, ['-r', 'read.bin']);
         fs.writeFileSync(chipFile, Buffer.alloc(CHIP_SIZE, 0xff));
-        const write = await flashrom(programmer, work, chipFile, ['-w', path.join(work, 'board_128.bin')]);
+        const write = await flashrom(programmer, board, work, chipFile, ['-w', path.join(work, 'board_128.bin')]);
         if (!fs.readFileSync(chipFile).equals(image)) throw new Error(`flashrom's ${programmer} write differs`);
-        const page = await pageFigures(engine, programmer, image, source);
+        const options = [`chip=${CHIP}`, ...(board ? [`board=${board}`] : [])];
+        const page = await pageFigures(engine, programmer, image, source, options);
+        const name = board ? `serprog, board ${board}` : programmer;
         for (const [operation, theirs] of [['read', read], ['write', write]]) {
           const ours = page[operation].figures;
           const theirTime = (theirs.link_microseconds + theirs.host_microseconds) / 1e6;
           const ourTime = (ours.linkUs + ours.hostUs) / 1e6;
-          lines.push(`| ${programmer} | ${operation === 'read' ? 'read 16 MiB' : 'write 16 MiB (erased chip, verified)'} ` +
+          lines.push(`| ${name} | ${operation === 'read' ? 'read 16 MiB' : 'write 16 MiB (erased chip, verified)'} ` +
             `| ${ours.transfers.toLocaleString('en')} (${(ours.transfers / theirs.transfers).toFixed(2)}) ` +
             `| ${ours.roundTrips.toLocaleString('en')} (${(ours.roundTrips / theirs.round_trips).toFixed(2)}) ` +
             `| ${(ours.linkUs / 1e6).toFixed(1)} | ${(ours.hostUs / 1e6).toFixed(1)} ` +
@@ -126,6 +143,11 @@ async function main() {
             `| ${(ours.hostUs / 1000 / (CHIP_SIZE / MIB) / (operation === 'read' ? 1 : 2)).toFixed(1)} |`);
         }
       }
+      const old = patternedSource(OLD_SIZE);
+      const paced = await pageFigures(engine, 'ch341a', old, source, [`chip=${OLD_CHIP}`], ['read'], REAL_PACE_US);
+      pacedLine = `The page read a ${OLD_CHIP} (4 MiB) through a CH341A at ${REAL_PACE_US} \u00b5s a packet, in real ` +
+        `time, in ${(paced.read.wall / 1000).toFixed(1)} s, ${(paced.read.wall / 1000 / (OLD_SIZE / MIB)).toFixed(1)} s a MiB; ` +
+        `real CH341As read ${REAL_READ_SECONDS_PER_MIB.map((seconds) => seconds.toFixed(1)).join(' to ')} s a MiB with flashrom.`;
     } finally {
       await engine.close();
     }
@@ -137,6 +159,8 @@ async function main() {
       '| ratio | page ms per MiB moved |');
     console.log('|---|---|---:|---:|---:|---:|---:|---:|---:|---:|');
     for (const line of lines) console.log(line);
+    console.log();
+    console.log(pacedLine);
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }

@@ -239,6 +239,12 @@ TEST(Chip, IdentifiesItselfWithItsIdAndSfdp)
     EXPECT_EQ(command(w25q128, {0x5A, 0, 0, 0x34, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x07}));
     SpiFlash en25q32(part("EN25Q32"), Bytes(4 * emulator::MIB, ERASED), {}, 0);
     EXPECT_EQ(command(en25q32, {0x5A, 0, 0, 0, 0}, 4), Bytes(4, 0xFF)) << "no SFDP";
+    // A part whose table claims 16 MiB, as a remarked or faulty one does.
+    Wiring lying;
+    lying.sfdp_size = 16 * emulator::MIB;
+    SpiFlash gd25q32(part("GD25Q32C"), Bytes(4 * emulator::MIB, ERASED), lying, 0);
+    EXPECT_EQ(command(gd25q32, {0x9F}, 3), (Bytes{0xC8, 0x40, 0x16}));
+    EXPECT_EQ(command(gd25q32, {0x5A, 0, 0, 0x34, 0}, 4), (Bytes{0xFF, 0xFF, 0xFF, 0x07}));
 }
 
 TEST(Chip, ContactFaultsReadAsTheyDoOnAClip)

@@ -36,7 +36,8 @@ const Ch341aTransport = (() => {
   // frame, as flashrom keeps them.
   const IN_FLIGHT = 32;
   // A transfer that has not ended by then never will: the device is gone
-  // or wedged.
+  // or wedged. Queued transfers wait their turn, so the limit counts from
+  // the last one that moved, not from when each was queued.
   const TRANSFER_TIMEOUT_MS = 1000;
 
   const REVERSED = new Uint8Array(256);
@@ -48,12 +49,29 @@ const Ch341aTransport = (() => {
 
   const { Fault } = SwapFaults;
 
-  const withTimeout = (promise, what) => {
+  // Transfers under one watch: `stalled` rejects once none of them has
+  // ended for TRANSFER_TIMEOUT_MS, counted again from each that ends.
+  const watch = (what) => {
     let timer;
-    const timeout = new Promise((resolve, reject) => {
-      timer = setTimeout(() => reject(new Fault('timeout', what)), TRANSFER_TIMEOUT_MS);
-    });
-    return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+    let fail;
+    const stalled = new Promise((resolve, reject) => { fail = reject; });
+    const moved = () => {
+      clearTimeout(timer);
+      timer = setTimeout(() => fail(new Fault('timeout', what)), TRANSFER_TIMEOUT_MS);
+    };
+    // A stall noticed after the work is done is nobody's to hear.
+    stalled.catch(() => {});
+    moved();
+    return { stalled, moved, end: () => clearTimeout(timer) };
+  };
+
+  const withTimeout = async (work, what) => {
+    const watching = watch(what);
+    try {
+      return await Promise.race([work(watching.moved), watching.stalled]);
+    } finally {
+      watching.end();
+    }
   };
 
   // One SPI command as its OUT transfer: the chip select packet, padded to
@@ -83,20 +101,42 @@ const Ch341aTransport = (() => {
       return usb.requestDevice({ filters: [{ vendorId: VENDOR_ID, productId: PRODUCT_ID }] });
     }
 
-    // The device already allowed, for a page that connects to it again.
-    static async allowed(usb) {
+    // The device already allowed, for a page that connects to it again: a
+    // CH341A has no serial number, so its IDs are all there is to know it
+    // by.
+    static async allowed(usb, before) {
       const devices = await usb.getDevices();
-      return devices.find((device) => device.vendorId === VENDOR_ID && device.productId === PRODUCT_ID) || null;
+      return devices.find((device) => device === before) ||
+        devices.find((device) => Transport.sameKind(device, before ?? device)) || null;
+    }
+
+    static sameKind(device, other) {
+      return Boolean(device && other) && device.vendorId === VENDOR_ID && device.productId === PRODUCT_ID &&
+        other.vendorId === VENDOR_ID && other.productId === PRODUCT_ID;
+    }
+
+    // The device of a connect or disconnect event.
+    static deviceOf(event) {
+      return event.device;
     }
 
     async open() {
+      // Chromium treats any failure to open as the system keeping the
+      // device from it, and a claim that fails as another driver or
+      // program holding the interface; a device that is gone is neither.
       await this.guard(async () => {
-        if (!this.device.opened) await this.device.open();
+        if (!this.device.opened) await this.device.open().catch((error) => this.refused('denied', error));
         if (this.device.configuration === null) await this.device.selectConfiguration(CONFIGURATION);
-        await this.device.claimInterface(INTERFACE);
+        await this.device.claimInterface(INTERFACE).catch((error) => this.refused('claimed', error));
         await this.send(new Uint8Array(SET_UP));
         await this.send(new Uint8Array([PIN_STREAM, SELECT_RELEASED, OUTPUTS, PIN_END]));
       }, 'open');
+      this.limits = { read: Infinity, writeData: Infinity };
+    }
+
+    refused(kind, error) {
+      if (error?.name === 'NotFoundError') throw error;
+      throw new Fault(kind, `${error?.name}: ${error?.message}`);
     }
 
     async close() {
@@ -114,15 +154,20 @@ const Ch341aTransport = (() => {
       return SwapFaults.guarded(action, what, (error) => error?.name === 'NotFoundError' || !this.device.opened);
     }
 
-    async send(bytes) {
-      const result = await withTimeout(this.device.transferOut(ENDPOINT, bytes), 'OUT');
+    // One OUT transfer; alone, under a watch of its own.
+    async send(bytes, moved = null) {
+      if (!moved) return withTimeout((tick) => this.send(bytes, tick), 'OUT');
+      const result = await this.device.transferOut(ENDPOINT, bytes);
+      moved();
       if (result.status !== 'ok' || result.bytesWritten !== bytes.length) {
         throw new Fault('failed', `OUT ${result.status}, ${result.bytesWritten} of ${bytes.length} bytes`);
       }
+      return undefined;
     }
 
-    async receive(length) {
-      const result = await withTimeout(this.device.transferIn(ENDPOINT, PACKET_SIZE), 'IN');
+    async receive(length, moved) {
+      const result = await this.device.transferIn(ENDPOINT, PACKET_SIZE);
+      moved();
       if (result.status !== 'ok' || !result.data || result.data.byteLength !== length) {
         throw new Fault('failed', `IN ${result.status}, ${result.data?.byteLength} bytes, not ${length}`);
       }
@@ -134,43 +179,45 @@ const Ch341aTransport = (() => {
     // queued at once (the bus holds them back while the device is full),
     // and IN_FLIGHT answers at a time.
     async transactions(commands) {
-      return this.guard(async () => {
-        const lengths = [];
-        const sends = [];
-        for (const { send, read } of commands) {
-          const bytes = new Uint8Array(send.length + read);
-          bytes.set(send);
-          bytes.fill(0xff, send.length);
-          const { out, packets } = commandTransfer(bytes);
-          sends.push(this.send(out));
-          for (let i = 0; i < packets; i += 1) lengths.push(Math.min(STREAM_BYTES, bytes.length - i * STREAM_BYTES));
+      return this.guard(() => withTimeout((moved) => this.exchange(commands, moved), 'transfer'), 'transfer');
+    }
+
+    async exchange(commands, moved) {
+      const lengths = [];
+      const sends = [];
+      for (const { send, read } of commands) {
+        const bytes = new Uint8Array(send.length + read);
+        bytes.set(send);
+        bytes.fill(0xff, send.length);
+        const { out, packets } = commandTransfer(bytes);
+        sends.push(this.send(out, moved));
+        for (let i = 0; i < packets; i += 1) lengths.push(Math.min(STREAM_BYTES, bytes.length - i * STREAM_BYTES));
+      }
+      const answers = new Array(lengths.length);
+      let next = 0;
+      const lane = async () => {
+        while (next < lengths.length) {
+          const index = next;
+          next += 1;
+          answers[index] = await this.receive(lengths[index], moved);
         }
-        const answers = new Array(lengths.length);
-        let next = 0;
-        const lane = async () => {
-          while (next < lengths.length) {
-            const index = next;
-            next += 1;
-            answers[index] = await this.receive(lengths[index]);
-          }
-        };
-        // A failed OUT is the first fault; the lanes' rejections that
-        // follow from it are expected.
-        const lanes = Array.from({ length: Math.min(IN_FLIGHT, lengths.length) }, lane);
-        const settled = await Promise.allSettled([...sends, ...lanes]);
-        const failed = settled.find((outcome) => outcome.status === 'rejected');
-        if (failed) throw failed.reason;
-        const results = [];
-        let packet = 0;
-        for (const { send, read } of commands) {
-          const total = send.length + read;
-          const bytes = new Uint8Array(total);
-          for (let at = 0; at < total; at += STREAM_BYTES, packet += 1) bytes.set(answers[packet], at);
-          for (let i = 0; i < total; i += 1) bytes[i] = REVERSED[bytes[i]];
-          results.push(bytes.subarray(send.length));
-        }
-        return results;
-      }, 'transfer');
+      };
+      // A failed OUT is the first fault; the lanes' rejections that
+      // follow from it are expected.
+      const lanes = Array.from({ length: Math.min(IN_FLIGHT, lengths.length) }, lane);
+      const settled = await Promise.allSettled([...sends, ...lanes]);
+      const failed = settled.find((outcome) => outcome.status === 'rejected');
+      if (failed) throw failed.reason;
+      const results = [];
+      let packet = 0;
+      for (const { send, read } of commands) {
+        const total = send.length + read;
+        const bytes = new Uint8Array(total);
+        for (let at = 0; at < total; at += STREAM_BYTES, packet += 1) bytes.set(answers[packet], at);
+        for (let i = 0; i < total; i += 1) bytes[i] = REVERSED[bytes[i]];
+        results.push(bytes.subarray(send.length));
+      }
+      return results;
     }
   }
 

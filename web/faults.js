@@ -1,6 +1,9 @@
 // What can go wrong in a swap, by kind: the link's ('unplugged', 'failed',
-// 'timeout') and the chip's ('busy', 'cancelled'). The page's words for
-// each come from its kind and the step it came in.
+// 'timeout'); the system's and the board's, which no replug mends
+// ('denied', 'claimed', 'portUnavailable', 'notSerprog', 'notSpi',
+// 'refused'); and the chip's ('busy', 'cancelled', 'writeNotEnabled',
+// 'writeDidNotStick'). The page's words for each come from its kind and
+// the step it came in.
 'use strict';
 const SwapFaults = (() => {
   class Fault extends Error {
@@ -9,6 +12,10 @@ const SwapFaults = (() => {
       this.kind = kind;
     }
   }
+
+  // The kinds that mean the link itself went or stalled.
+  const LINK_KINDS = ['unplugged', 'failed', 'timeout'];
+  const isLinkFault = (error) => LINK_KINDS.includes(error?.kind);
 
   // Runs the action, turning the browser's errors into the link's own:
   // 'unplugged' where gone(error) says that the device went, else
@@ -22,6 +29,6 @@ const SwapFaults = (() => {
     }
   };
 
-  return { Fault, guarded };
+  return { Fault, guarded, isLinkFault };
 })();
 if (typeof module !== 'undefined') module.exports = SwapFaults;

@@ -43,6 +43,10 @@ const PLACEHOLDER_VALUES = {
   total: "a size, with its unit, in the reader's numbers",
   rate: "a speed, in kilobytes a second, in the reader's numbers and unit",
   left: "a time, in seconds or minutes, in the reader's numbers and unit",
+  idSize: "a size, with its unit, in the reader's numbers",
+  sfdpSize: "a size, with its unit, in the reader's numbers",
+  time: "a time of day, hours and minutes, as the reader writes it",
+  baud: 'a number',
 };
 
 function languageFiles() {
@@ -58,7 +62,8 @@ function readLanguages() {
 }
 
 const formsOf = (text) => (typeof text === 'string' ? [text] : Object.values(text));
-const placeholdersOf = (words) => [...words.matchAll(PLACEHOLDER)].map((match) => match[1]);
+// Braces inside code are the code's own, such as a udev rule's.
+const placeholdersOf = (words) => [...words.replace(CODE, '').matchAll(PLACEHOLDER)].map((match) => match[1]);
 const sorted = (list) => [...list].sort().join(' ');
 const allOf = (text, pattern) => sorted(formsOf(text).flatMap((words) => words.match(pattern) || []));
 const unionOfPlaceholders = (text) => sorted(new Set(formsOf(text).flatMap(placeholdersOf)));

@@ -327,7 +327,7 @@ const romstretcherPage = (() => {
     show(document.getElementById('dump-sha256-of'), phrase('checksumOf', { name: file.name }));
     show(document.getElementById('image-sha256-of'), phrase('checksumOf', { name: saveName }));
     result.hidden = false;
-    offered = { name: saveName, bytes: image };
+    offered = { name: saveName, bytes: image, dump: file.name };
     compareReadBack();
     setStatus(false, phrase('ready', { image: saveName, size: bytesOf(image.length), dump: file.name }));
     focusWithReason(save, messages);
@@ -546,10 +546,15 @@ const romstretcherPage = (() => {
     otherSize: () => phrase('secondReadOtherSize'),
     bringIntoView,
   });
+  // A read-back that the programmer made is compared with the image it
+  // wrote, whatever the page offers since; one picked is compared with the
+  // image on offer.
+  let readBackWritten = null;
+  readBackPicker.addEventListener('change', () => { readBackWritten = null; });
   const compareReadBack = comparison(readBackPicker, document.getElementById('read-back-result'), {
     waiting: 'readBackWaiting',
     awaiting: 'awaitingImage',
-    reference: () => offered,
+    reference: () => readBackWritten ?? offered,
     regions: IMAGE_REGIONS,
     parts: IMAGE_PARTS,
     identical: () => phrase('readBackIdentical'),
@@ -723,8 +728,10 @@ const romstretcherPage = (() => {
     offeredImage: () => offered,
     setSecondRead: (file) => putInto(secondReadPicker, file),
     compareSecondRead: () => compareSecondRead(),
-    compareReadBack: (file) => {
+    // A read-back of the new chip, compared with the image written.
+    compareReadBack: (file, written) => {
       putInto(readBackPicker, file);
+      readBackWritten = written;
       return compareReadBack();
     },
   };

@@ -1,7 +1,9 @@
 // The programmer's part of the page: connecting a CH341A or a serprog
 // board, then the swap step by step (read the old chip twice, widen, swap,
 // write the new chip, read it back), with each step's words, progress and
-// faults. The reads and the image stay on offer whatever happens.
+// faults. The reads and the image stay on offer whatever happens. A
+// programmer unplugged and plugged in again, as the swap asks, is found
+// again without the chooser.
 'use strict';
 (() => {
   const page = romstretcherPage;
@@ -10,12 +12,22 @@
   const READ_BACK_NAME = 'new-chip-read-back.bin';
   // How long the speed is measured over before a time left is given.
   const MEASURE_BEFORE_ESTIMATE_MS = 1000;
+  // The old chip's first bytes, which the image starts with too: a chip
+  // that does not start with them is not the one the image was made of.
+  const HEAD_BYTES = 4096;
+  // A read that the line's own rate keeps longer than this is announced
+  // with the time it will take.
+  const LONG_READ_SECONDS = 60;
+  // The swap's steps, in order, as the list of steps shows them.
+  const STEPS = ['connect', 'read', 'swap', 'write'];
 
   const element = (id) => document.getElementById(id);
   const unavailable = element('programmer-unavailable');
   const connectRow = element('connect-row');
   const connectCh341a = element('connect-ch341a');
   const connectSerprog = element('connect-serprog');
+  const stepsList = element('swap-steps');
+  const linkLine = element('link-state');
   const chipLine = element('chip');
   const stepLine = element('step');
   const stepNote = element('step-note');
@@ -42,6 +54,12 @@
   let chip = null;
   // The old chip as read: who it is, and its first read.
   let old = null;
+  // Where the image on offer came from, where the page read it: the old
+  // chip's ID, the read's name and when.
+  let imageSource = null;
+  // The image on offer where it belongs to another old chip than the one
+  // read or connected last: not written unless the person says so.
+  let doubtedImage = null;
   let busy = false;
   let cancelRequested = false;
   // The step going on, which says what the chip holds when it fails.
@@ -54,6 +72,21 @@
   };
   const sayStep = (failed, ...items) => say(stepLine, failed, ...items);
   const sayNote = (...items) => say(stepNote, false, ...items);
+
+  // The list of steps: those done, and the one to do now.
+  const stepItems = new Map(STEPS.map((name) => [name, stepsList.querySelector(`[data-step="${name}"]`)]));
+  const showSteps = (current) => {
+    const at = current === 'finished' ? STEPS.length : STEPS.indexOf(current);
+    for (const [i, name] of STEPS.entries()) {
+      const item = stepItems.get(name);
+      const done = i < at;
+      item.classList.toggle('done', done);
+      if (i === at) item.setAttribute('aria-current', 'step');
+      else item.removeAttribute('aria-current');
+      show(item.querySelector('.step-done'), ...(done ? [phrase('stepDone')] : []));
+    }
+    stepsList.hidden = false;
+  };
 
   // A browser without WebUSB or Web Serial, or a page that is not in a
   // secure context, which has neither: one sentence says which, and what
@@ -70,7 +103,16 @@
       return;
     }
     connectRow.hidden = true;
+    stepsList.hidden = true;
     say(unavailable, false, phrase(window.isSecureContext ? 'programmerNeedsChromium' : 'programmerNeedsSecureContext'));
+  };
+
+  // The system the page runs on, for the words of its set-up.
+  const system = () => {
+    const platform = navigator.userAgentData?.platform || navigator.platform || '';
+    if (/win/iu.test(platform)) return 'windows';
+    if (/linux/iu.test(platform) && !/cros|android/iu.test(`${platform} ${navigator.userAgent}`)) return 'linux';
+    return 'other';
   };
 
   // A save link for bytes read from a chip, shown the moment they are
@@ -116,8 +158,18 @@
     }
   };
 
+  // The chip's first sentence: its ID, the parts that answer so, and its
+  // size where the page can tell it.
+  const chipWords = (identity) => {
+    const params = { id: identity.id, ...(identity.family ? { chip: identity.family.parts } : {}) };
+    if (identity.size) return phrase(identity.family ? 'chipFound' : 'chipUnknown', { ...params, size: bytesOf(identity.size) });
+    if (identity.family) return phrase('chipFoundNoSize', params);
+    return phrase(identity.sizes ? 'chipUnknownId' : 'chipUnknownSize', params);
+  };
+
   // What the chip on the clip is, said in words; null where the job
-  // cannot go on with it.
+  // cannot go on with it: no chip, a 1.8 V one on a CH341A, or one whose
+  // size the page cannot tell, which it neither reads nor writes.
   const identify = async () => {
     stage = 'identifying';
     const identity = await chip.identify();
@@ -125,11 +177,7 @@
       say(chipLine, true, phrase(identity.absent === 'ff' ? 'noChipAnswers' : 'chipDataLow', { id: identity.id }));
       return null;
     }
-    const size = identity.size ? bytesOf(identity.size) : null;
-    const found = identity.family ?
-      phrase('chipFound', { id: identity.id, chip: identity.family.parts, size }) :
-      phrase(size ? 'chipUnknown' : 'chipUnknownSize', { id: identity.id, ...(size ? { size } : {}) });
-    const items = [found];
+    const items = [chipWords(identity)];
     if (identity.family?.shared) items.push(phrase('chipShared'));
     if (identity.lowVoltage && programmer === PROGRAMMERS.ch341a) {
       items.push(phrase('lowVoltageOnCh341a'));
@@ -137,6 +185,13 @@
       return null;
     }
     if (identity.lowVoltage) items.push(phrase('lowVoltage'));
+    if (!identity.size) {
+      items.push(identity.sizes ?
+        phrase('sizesDisagree', { idSize: bytesOf(identity.sizes.fromId), sfdpSize: bytesOf(identity.sizes.sfdp) }) :
+        phrase('sizeUnknown'));
+      say(chipLine, true, ...items);
+      return null;
+    }
     say(chipLine, false, ...items);
     return identity;
   };
@@ -146,14 +201,43 @@
     for (const button of stepButtons) button.disabled = value;
   };
 
-  const dropTransport = async () => {
+  // The link closed. After a fault of the link, the steps stay on offer:
+  // the next press finds the programmer again once it is back. After one
+  // of the set-up, nothing is connected.
+  const dropTransport = async (keepSteps) => {
     const ended = transport;
     transport = null;
     chip = null;
-    readOld.hidden = true;
-    writeNew.hidden = true;
     writeAnyway.hidden = true;
+    if (!keepSteps) {
+      readOld.hidden = true;
+      writeNew.hidden = true;
+    }
     if (ended) await ended.close();
+  };
+
+  const sayLink = (key) => say(linkLine, key === 'programmerGone', ...(key ? [phrase(key)] : []));
+
+  // The browser says when a device goes and when one comes back: the one
+  // in use is dropped at once, and one of the same IDs that comes back is
+  // the one the next step opens.
+  const watchDevices = () => {
+    for (const chosen of Object.values(PROGRAMMERS)) {
+      const api = chosen.api();
+      if (!api?.addEventListener) continue;
+      api.addEventListener('disconnect', (event) => {
+        if (programmer !== chosen || chosen.Transport.deviceOf(event) !== lastDevice) return;
+        sayLink('programmerGone');
+        // A step going on meets the loss itself, and says what it left.
+        if (!busy) dropTransport(true);
+      });
+      api.addEventListener('connect', (event) => {
+        const device = chosen.Transport.deviceOf(event);
+        if (programmer !== chosen || transport || !chosen.Transport.sameKind(device, lastDevice)) return;
+        lastDevice = device;
+        sayLink('programmerBack');
+      });
+    }
   };
 
   // What a fault leaves on the chips, and the step to take, by the step
@@ -166,16 +250,38 @@
     writing: 'lostWhileWriting',
     verifying: 'lostWhileVerifying',
   };
+  // Faults that no replug mends: the system's, another program's, or a
+  // board that cannot do the job; each with its own words.
+  const SET_UP = {
+    denied: () => (system() === 'linux' ? 'deniedOnLinux' : system() === 'windows' ? 'deniedOnWindows' : 'denied'),
+    claimed: () => 'interfaceClaimed',
+    portUnavailable: () => (system() === 'linux' ? 'portUnavailableOnLinux' : 'portUnavailable'),
+    notSerprog: () => 'notSerprog',
+    notSpi: () => 'notSpi',
+  };
+  const CHIP_REFUSES = {
+    writeNotEnabled: 'writeNotEnabled',
+    writeDidNotStick: 'firstBlockDiffers',
+  };
   const report = async (error) => {
     hideProgress();
     cancelWrite.hidden = true;
-    if (error?.kind === 'cancelled') {
+    const kind = error?.kind;
+    if (kind === 'cancelled') {
       sayStep(true, phrase('writeCancelled'));
-    } else if (error?.kind === 'busy') {
+    } else if (kind === 'busy') {
       sayStep(true, phrase(stage === 'unprotecting' ? 'busyStatusWrite' : 'busyWhileWriting'));
-    } else if (error?.kind in { unplugged: 1, failed: 1, timeout: 1 }) {
+    } else if (kind in CHIP_REFUSES) {
+      sayStep(true, phrase(CHIP_REFUSES[kind]));
+    } else if (kind in SET_UP) {
+      sayStep(true, phrase(SET_UP[kind]()));
+      await dropTransport(false);
+    } else if (kind === 'refused') {
+      sayStep(true, phrase('boardRefused'));
+      await dropTransport(true);
+    } else if (SwapFaults.isLinkFault(error)) {
       sayStep(true, phrase(LINK_LOST[stage] || 'lostWhileIdentifying'));
-      await dropTransport();
+      await dropTransport(true);
     } else {
       sayStep(true, phrase('pageFailed'));
       sayNote({ asItIs: String(error).split('\n')[0] });
@@ -201,6 +307,36 @@
     }
   };
 
+  const openTransport = async (device) => {
+    stage = 'identifying';
+    lastDevice = device;
+    const opened = new programmer.Transport(device);
+    await opened.open();
+    transport = opened;
+    chip = new SpiNor.Chip(transport);
+    sayLink();
+  };
+
+  // The image on offer, said in words: which file, and the chip it was
+  // read from, where the page read it.
+  const imageWords = () => {
+    const offered = page.offeredImage();
+    if (!offered) return [];
+    if (imageSource?.image === offered) {
+      return [phrase('imageFromChip', { image: offered.name, id: imageSource.id, time: { time: imageSource.time } })];
+    }
+    return [phrase('imageFromFile', { image: offered.name, dump: offered.dump })];
+  };
+
+  // A 4 MiB chip on the clip that does not start as the image on offer
+  // does: the image is most likely another device's.
+  const doubtImageFor = async (identity) => {
+    const offered = page.offeredImage();
+    if (!offered || identity.size !== Swap.OLD_SIZE || doubtedImage === offered) return;
+    const head = await chip.read(0, HEAD_BYTES);
+    if (Swap.differencesOf(head, offered.bytes.subarray(0, HEAD_BYTES)).count > 0) doubtedImage = offered;
+  };
+
   const connect = (kind) => step(async () => {
     const chosen = PROGRAMMERS[kind];
     let device;
@@ -211,20 +347,20 @@
       sayStep(false, phrase('noProgrammerChosen'));
       return;
     }
-    await dropTransport();
+    await dropTransport(false);
     programmer = chosen;
-    lastDevice = device;
-    stage = 'identifying';
-    const opened = new chosen.Transport(device);
-    await opened.open();
-    transport = opened;
-    chip = new SpiNor.Chip(transport);
+    await openTransport(device);
     const identity = await identify();
     sayStep(false, ...(identity ? [phrase('connected')] : []));
     if (!identity) return;
+    await doubtImageFor(identity);
     readOld.hidden = false;
     writeNew.hidden = false;
-    page.focusWithReason(identity.size === Swap.NEW_SIZE && page.offeredImage() ? writeNew : readOld, chipLine);
+    const writing = identity.size === Swap.NEW_SIZE && page.offeredImage();
+    showSteps(writing ? 'write' : 'read');
+    if (writing) sayNote(...imageWords());
+    else sayReadTime();
+    page.focusWithReason(writing ? writeNew : readOld, chipLine);
   });
 
   // The chip on the clip, again: the programmer may have been unplugged to
@@ -236,13 +372,14 @@
       sayStep(true, phrase('connectAgain'));
       return false;
     }
-    stage = 'identifying';
-    lastDevice = device;
-    const opened = new programmer.Transport(device);
-    await opened.open();
-    transport = opened;
-    chip = new SpiNor.Chip(transport);
+    await openTransport(device);
     return true;
+  };
+
+  // Where the line keeps a read long, the time it will take.
+  const sayReadTime = () => {
+    const seconds = transport.lineSeconds?.(Swap.OLD_SIZE) ?? 0;
+    if (seconds > LONG_READ_SECONDS) sayNote(phrase('slowLine', { baud: transport.rate, left: { seconds } }));
   };
 
   const readOldChip = step(async () => {
@@ -251,9 +388,14 @@
     const identity = await identify();
     if (!identity) return;
     if (identity.size !== Swap.OLD_SIZE) {
-      sayStep(true, phrase('notTheOldSize', { size: bytesOf(identity.size ?? 0), dumpSize: bytesOf(Swap.OLD_SIZE) }));
+      sayStep(true, phrase('notTheOldSize', { size: bytesOf(identity.size), dumpSize: bytesOf(Swap.OLD_SIZE) }));
       return;
     }
+    showSteps('read');
+    // Whatever these reads come to, the image made before them is of
+    // another read: it is not written unasked.
+    if (page.offeredImage()) doubtedImage = page.offeredImage();
+    sayReadTime();
     stage = 'readingOld';
     const reads = [];
     for (const [i, key] of ['readingFirst', 'readingSecond'].entries()) {
@@ -280,11 +422,14 @@
       sayStep(true, phrase('readsAgreeNoImage'));
       return;
     }
+    imageSource = { image: page.offeredImage(), id: identity.id, time: Date.now() };
+    showSteps('swap');
     sayStep(false, phrase('swapNow'), phrase('thenWrite'));
+    sayNote(...imageWords());
     page.focusWithReason(writeNew, stepLine);
   });
 
-  const writeNewChip = (sameChipAllowed) => step(async () => {
+  const writeNewChip = (doubtedImageAllowed) => step(async () => {
     const offered = page.offeredImage();
     if (!offered) {
       sayStep(true, phrase('noImageToWrite'));
@@ -292,29 +437,40 @@
     }
     // The image as it is now: the page's own image buffer is written again
     // by any later widening.
-    const image = offered.bytes.slice();
+    const written = { name: offered.name, bytes: offered.bytes.slice() };
+    const image = written.bytes;
     if (!await reconnect()) return;
     writeAnyway.hidden = true;
     const identity = await identify();
     if (!identity) return;
-    if (!sameChipAllowed && await Swap.isTheOldChip(chip, identity, old)) {
+    if (await Swap.isTheOldChip(chip, identity, old)) {
       sayStep(true, phrase('notSwapped'));
+      return;
+    }
+    if (identity.size !== Swap.NEW_SIZE) {
+      await doubtImageFor(identity);
+      sayStep(true, phrase('newChipOtherSize', { size: bytesOf(identity.size), referenceSize: bytesOf(image.length) }));
+      return;
+    }
+    if (doubtedImage === offered && !doubtedImageAllowed) {
+      sayStep(true, phrase('imageOfAnotherChip', { image: offered.name }));
       writeAnyway.hidden = false;
       page.focusWithReason(writeAnyway, stepLine);
       return;
     }
-    if (identity.size !== Swap.NEW_SIZE) {
-      sayStep(true, phrase('newChipOtherSize', { size: bytesOf(identity.size ?? 0), referenceSize: bytesOf(image.length) }));
-      return;
-    }
+    showSteps('write');
     stage = 'unprotecting';
-    const { before, cleared } = await chip.unprotect();
+    const notes = imageWords();
+    const { before, cleared, complement, blockLocks } = await chip.unprotect(identity.family);
     const protection = { value: `0x${SpiNor.hexByte(before)}` };
     if (!cleared) {
-      sayStep(true, phrase('protectionLocked', protection));
+      sayStep(true, phrase(complement?.locked || blockLocks?.locked ? 'complementLocked' : 'protectionLocked', protection));
       return;
     }
-    if (before & SpiNor.BLOCK_PROTECT_BITS) sayNote(phrase('protectionCleared', protection));
+    if (before & SpiNor.BLOCK_PROTECT_BITS) notes.push(phrase('protectionCleared', protection));
+    if (complement) notes.push(phrase('complementCleared', { value: `0x${SpiNor.hexByte(complement.before)}` }));
+    if (blockLocks) notes.push(phrase('blockLocksCleared', { value: `0x${SpiNor.hexByte(blockLocks.before)}` }));
+    sayNote(...notes);
     stage = 'writing';
     cancelRequested = false;
     cancelWrite.hidden = false;
@@ -328,9 +484,10 @@
     const readBack = await readWhole('verifying', image.length);
     stage = null;
     const file = offerRead(element('save-read-back'), READ_BACK_NAME, readBack);
-    await page.compareReadBack(file);
+    await page.compareReadBack(file, written);
     const { count, first } = Swap.differencesOf(image, readBack);
     if (count === 0) {
+      showSteps('finished');
       sayStep(false, phrase('writtenAndVerified', { size: bytesOf(image.length) }));
     } else {
       sayStep(true, phrase('verifyDiffers', { count, offset: page.offsetOf(first) }));
@@ -339,6 +496,8 @@
   });
 
   showAvailability();
+  if (!stepsList.hidden) showSteps('connect');
+  watchDevices();
   connectCh341a.addEventListener('click', connect('ch341a'));
   connectSerprog.addEventListener('click', connect('serprog'));
   readOld.addEventListener('click', readOldChip);

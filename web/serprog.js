@@ -3,6 +3,8 @@
 // read, then the bytes; the board answers ACK and the bytes read. Several
 // commands go in one write, as far as the board's buffer holds them, and
 // their answers are read after: each turn of the link costs a USB frame.
+// Boards differ in how much one O_SPIOP may send and read: `limits` says
+// it, and the chip's commands are split to it.
 'use strict';
 const SerprogTransport = (() => {
   const ACK = 0x06;
@@ -21,16 +23,25 @@ const SerprogTransport = (() => {
   const COMMAND_MAP_BYTES = 32;
   const LENGTH_BYTES = 3;
   const SPIOP_HEADER = 1 + 2 * LENGTH_BYTES;
-  // A USB CDC board ignores the rate; a UART bridge needs one it runs.
-  const BAUD_RATE = 115200;
+  // A USB CDC board ignores the rate; a board behind a UART bridge runs
+  // the one its firmware was built for, and these are tried in turn.
+  const BAUD_RATES = [115200, 2000000, 1000000, 57600];
+  const CDC_BAUD_RATE = BAUD_RATES[0];
+  // UART bridges by their USB IDs: CH340, FTDI, CP210x and PL2303.
+  const UART_BRIDGES = [[0x1a86, 0x7523], [0x0403, 0x6001], [0x0403, 0x6015], [0x10c4, 0xea60], [0x067b, 0x2303]];
+  // A serial byte is ten bits on the line: start, eight, stop.
+  const BITS_PER_SERIAL_BYTE = 10;
   const SYNC_TRIES = 8;
   const SYNC_WAIT_MS = 250;
   // A board that has not answered by then never will.
   const ANSWER_TIMEOUT_MS = 2000;
-  // A length of 0 means that the board sets no limit; the page then keeps
-  // to what every board takes.
-  const DEFAULT_MAX_LENGTH = 4096;
-  // flashrom's own assumption for a board that does not say.
+  // A reported length of 0 means 2^24; a board that does not list
+  // Q_WRNMAXLEN or Q_RDNMAXLEN takes any length.
+  const LENGTH_OF_ZERO = 2 ** 24;
+  // Q_WRNMAXLEN counts a write's data; the page keeps a whole O_SPIOP,
+  // command and address included, within it, which every board takes.
+  const WRITE_COMMAND_BYTES = 4;
+  // What the protocol has a client assume of a board that does not say.
   const DEFAULT_SERIAL_BUFFER = 16;
 
   const { Fault } = SwapFaults;
@@ -57,37 +68,87 @@ const SerprogTransport = (() => {
     // in again, it is another port object, of the same USB IDs.
     static async allowed(serial, before) {
       const ports = await serial.getPorts();
-      const ids = (port) => JSON.stringify(port?.getInfo?.() ?? {});
-      return ports.find((port) => port === before) || ports.find((port) => ids(port) === ids(before)) || null;
+      return ports.find((port) => port === before) || ports.find((port) => Transport.sameKind(port, before)) || null;
     }
 
+    static sameKind(port, other) {
+      const ids = (one) => JSON.stringify(one?.getInfo?.() ?? {});
+      return Boolean(port && other) && ids(port) === ids(other);
+    }
+
+    // The port of a connect or disconnect event.
+    static deviceOf(event) {
+      return event.target;
+    }
+
+    // Opens the port and makes sure that a serprog board able to drive an
+    // SPI chip is on it, at a rate it runs; learns its limits.
     async open() {
-      await this.guard(async () => {
-        await this.port.open({ baudRate: BAUD_RATE });
-        this.reader = this.port.readable.getReader();
-        this.writer = this.port.writable.getWriter();
-        await this.synchronize();
-        await this.query([Q_IFACE], 2).then((answer) => {
-          if (numberOf(Array.from(answer)) !== INTERFACE_VERSION) throw new Fault('failed', 'not serprog 1');
-        });
-        const map = await this.query([Q_CMDMAP], COMMAND_MAP_BYTES);
-        const has = (command) => (map[command >> 3] & (1 << (command & 7))) !== 0;
-        if (!has(O_SPIOP)) throw new Fault('failed', 'no O_SPIOP');
-        if (has(Q_BUSTYPE) && ((await this.query([Q_BUSTYPE], 1))[0] & BUS_SPI) === 0) {
-          throw new Fault('failed', 'no SPI bus');
+      const info = this.port.getInfo?.() ?? {};
+      this.bridge = UART_BRIDGES.some(([vendor, product]) => info.usbVendorId === vendor && info.usbProductId === product);
+      for (const rate of this.bridge ? BAUD_RATES : [CDC_BAUD_RATE]) {
+        await this.openAt(rate);
+        if (await this.guard(() => this.synchronize(), 'open')) {
+          this.rate = rate;
+          await this.guard(() => this.learnBoard(), 'open');
+          return;
         }
-        if (has(S_BUSTYPE)) await this.query([S_BUSTYPE, BUS_SPI], 0);
-        const length = async (command) => (has(command) ? numberOf(Array.from(await this.query([command], 3))) : 0);
-        this.maxSend = (await length(Q_WRNMAXLEN)) || DEFAULT_MAX_LENGTH;
-        this.maxRead = (await length(Q_RDNMAXLEN)) || DEFAULT_MAX_LENGTH;
-        this.buffer = has(Q_SERBUF) ? numberOf(Array.from(await this.query([Q_SERBUF], 2))) : DEFAULT_SERIAL_BUFFER;
-      }, 'open');
+        await this.close();
+      }
+      throw new Fault('notSerprog', 'no answer to SYNCNOP');
+    }
+
+    async openAt(rate) {
+      try {
+        await this.port.open({ baudRate: rate });
+      } catch (error) {
+        // Chromium refuses a port that another program holds, or that the
+        // account may not open, with one error for both.
+        throw new Fault('portUnavailable', `open: ${error?.name}: ${error?.message}`);
+      }
+      this.held = new Uint8Array(0);
+      this.ended = null;
+      this.reader = this.port.readable.getReader();
+      this.writer = this.port.writable.getWriter();
+    }
+
+    async learnBoard() {
+      const version = numberOf(Array.from(await this.query([Q_IFACE], 2)));
+      if (version !== INTERFACE_VERSION) throw new Fault('notSerprog', `interface ${version}, not ${INTERFACE_VERSION}`);
+      const map = await this.query([Q_CMDMAP], COMMAND_MAP_BYTES);
+      const has = (command) => (map[command >> 3] & (1 << (command & 7))) !== 0;
+      if (!has(O_SPIOP)) throw new Fault('notSpi', 'no O_SPIOP');
+      if (has(Q_BUSTYPE) && ((await this.query([Q_BUSTYPE], 1))[0] & BUS_SPI) === 0) {
+        throw new Fault('notSpi', 'no SPI bus');
+      }
+      if (has(S_BUSTYPE)) {
+        await this.query([S_BUSTYPE, BUS_SPI], 0).catch((error) => {
+          throw error?.kind === 'refused' ? new Fault('notSpi', 'S_BUSTYPE SPI refused') : error;
+        });
+      }
+      const length = async (command) => {
+        if (!has(command)) return Infinity;
+        return numberOf(Array.from(await this.query([command], LENGTH_BYTES))) || LENGTH_OF_ZERO;
+      };
+      this.maxSend = await length(Q_WRNMAXLEN);
+      this.maxRead = await length(Q_RDNMAXLEN);
+      const buffer = has(Q_SERBUF) ? numberOf(Array.from(await this.query([Q_SERBUF], 2))) : 0;
+      this.buffer = buffer || DEFAULT_SERIAL_BUFFER;
+      this.limits = { read: this.maxRead, writeData: this.maxSend - WRITE_COMMAND_BYTES };
+    }
+
+    // How long `bytes` take on the line of a UART bridge; 0 for a USB
+    // board, whose rate is the bus's.
+    lineSeconds(bytes) {
+      return this.bridge ? (bytes * BITS_PER_SERIAL_BYTE) / this.rate : 0;
     }
 
     async close() {
       try {
         this.reader?.releaseLock();
         this.writer?.releaseLock();
+        this.reader = null;
+        this.writer = null;
         await this.port.close();
       } catch {
         // A port that is gone is closed.
@@ -129,7 +190,8 @@ const SerprogTransport = (() => {
     }
 
     // SYNCNOP is answered NAK, ACK: the first such pair, after whatever an
-    // earlier client left unread, puts both ends in step.
+    // earlier client left unread, puts both ends in step. False where the
+    // port never answers so.
     async synchronize() {
       for (let attempt = 0; attempt < SYNC_TRIES; attempt += 1) {
         await this.writer.write(new Uint8Array([SYNCNOP]));
@@ -141,18 +203,18 @@ const SerprogTransport = (() => {
           if (previous === NAK && byte[0] === ACK) {
             // Anything left from another try is its own pair.
             while (await this.take(1, performance.now() + SYNC_WAIT_MS / 5));
-            return;
+            return true;
           }
           previous = byte[0];
         }
       }
-      throw new Fault('failed', 'no answer to SYNCNOP');
+      return false;
     }
 
     async query(command, answerBytes) {
       await this.writer.write(new Uint8Array(command));
       const ack = await this.expect(1, `command 0x${command[0].toString(16)}`);
-      if (ack[0] !== ACK) throw new Fault('failed', `command 0x${command[0].toString(16)} refused`);
+      if (ack[0] !== ACK) throw new Fault('refused', `command 0x${command[0].toString(16)}`);
       return this.expect(answerBytes, 'answer');
     }
 
@@ -168,8 +230,10 @@ const SerprogTransport = (() => {
           let size = 0;
           while (index < commands.length) {
             const { send, read } = commands[index];
+            // The chip's commands are split to the limits: a longer one is
+            // the page's own fault.
             if (send.length > this.maxSend || read > this.maxRead) {
-              throw new Fault('failed', `a command longer than the board takes (${send.length}, ${read})`);
+              throw new Error(`a command longer than the board takes (${send.length}, ${read})`);
             }
             const length = SPIOP_HEADER + send.length;
             if (group.length > 0 && size + length > this.buffer) break;
@@ -187,7 +251,7 @@ const SerprogTransport = (() => {
           await this.writer.write(out);
           for (const { read } of group) {
             const ack = await this.expect(1, 'O_SPIOP');
-            if (ack[0] !== ACK) throw new Fault('failed', 'O_SPIOP refused');
+            if (ack[0] !== ACK) throw new Fault('refused', 'O_SPIOP');
             results.push(await this.expect(read, 'O_SPIOP answer'));
           }
         }

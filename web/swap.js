@@ -45,19 +45,32 @@ const Swap = (() => {
   };
 
   // Writes the image: each block erased where it must be, then its pages.
-  // onProgress gets the bytes passed; cancelled() is asked before each
-  // block and page.
+  // The first page of each block checks that the chip took write enable,
+  // and the first block written is read back before the rest: a chip that
+  // refuses writes is named then, not after the whole pass. onProgress
+  // gets the bytes passed; cancelled() is asked before each block and page.
   const writeImage = async (chip, image, onProgress, cancelled) => {
     const plan = writePlan(image, SpiNor.BLOCK_SIZE, SpiNor.PAGE_SIZE);
+    let checked = false;
     for (const { start, erase, pages } of plan) {
       if (cancelled()) throw new SwapFaults.Fault('cancelled', 'write');
       if (erase) await chip.eraseBlock(start);
-      for (const page of pages) {
+      for (const [i, page] of pages.entries()) {
         if (cancelled()) throw new SwapFaults.Fault('cancelled', 'write');
-        await chip.programPage(page, image.subarray(page, page + SpiNor.PAGE_SIZE));
+        await chip.programPage(page, image.subarray(page, page + SpiNor.PAGE_SIZE), i === 0);
+      }
+      if (!checked && (erase || pages.length > 0)) {
+        checked = true;
+        await checkBlock(chip, image, start);
       }
       onProgress(start + SpiNor.BLOCK_SIZE);
     }
+  };
+
+  const checkBlock = async (chip, image, start) => {
+    const expected = image.subarray(start, start + SpiNor.BLOCK_SIZE);
+    const { count, first } = differencesOf(expected, await chip.read(start, expected.length));
+    if (count > 0) throw new SwapFaults.Fault('writeDidNotStick', `${count} bytes from 0x${(start + first).toString(16)}`);
   };
 
   // Whether the chip on the clip is most likely the old chip, read a

@@ -19,7 +19,7 @@ const romstretcherWords = (() => {
 
   // What an element shows is kept as phrases, a text's key and what fills
   // its placeholders, so that a change of language shows it anew. A
-  // placeholder's value is a number or a size, written in the reader's
+  // placeholder's value is a number, a size or a time of day, written in the reader's
   // conventions, or a string shown as it is (a file name, an offset), set
   // apart from the sentence's direction; never another phrase, since a
   // sentence is only whole in its own words.
@@ -77,6 +77,7 @@ const romstretcherWords = (() => {
   let rates = null;
   let durationInSeconds = null;
   let durationInMinutes = null;
+  let times = null;
   let plurals = null;
   const shown = new Map();
 
@@ -113,6 +114,7 @@ const romstretcherWords = (() => {
       return [document.createTextNode((minutes ? durationInMinutes : durationInSeconds)
         .format(Math.ceil(minutes ? value.seconds / 60 : value.seconds)))];
     }
+    if ('time' in value) return [document.createTextNode(times.format(value.time))];
     if ('quoted' in value) {
       const [open, close] = language.quotes;
       return [document.createTextNode(open), isolated(value.quoted), document.createTextNode(close)];
@@ -157,6 +159,7 @@ const romstretcherWords = (() => {
     durationInSeconds = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'second', unitDisplay: 'long' });
     durationInMinutes = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'minute', unitDisplay: 'long' });
     plurals = new Intl.PluralRules(table.code);
+    times = new Intl.DateTimeFormat(table.code, { timeStyle: 'short' });
     document.documentElement.lang = table.code;
     languagePicker.value = table.code;
     for (const [element, items] of shown) paint(element, items);

@@ -18,6 +18,7 @@ const char* const OPTIONS_HELP =
     "  wp=low|high        /WP held low locks a status register whose SRP is set\n"
     "  fault=KIND         none, no-power, data-low, flaky, flaky:SEED, or ignores-wren\n"
     "                     (a part that never sets write enable)\n"
+    "  sfdp-size=BYTES    the size that the part's SFDP table gives, where it lies\n"
     "  board=NAME         the serprog board: 4096 (default), 32, 256, uart, unlisted,\n"
     "                     no-spiop or parallel (bench/programmer-emulator/README.md)\n"
     "  unplug-after=N     the programmer goes away after N bytes on the link\n"
@@ -89,6 +90,12 @@ std::string set_option(Options& options, const std::string& name, const std::str
         options.status2 = static_cast<std::uint8_t>(number);
         return "";
     }
+    if (name == "sfdp-size") {
+        if (!parse_number(value, number) || number == 0 || number > 0x80000000u)
+            return "sfdp-size takes a count of bytes";
+        options.wiring.sfdp_size = static_cast<std::size_t>(number);
+        return "";
+    }
     if (name == "board") {
         options.board = find_board(value.c_str());
         return options.board ? "" : "no board " + value;
@@ -131,7 +138,7 @@ std::string option_variable(const std::string& name)
 std::string set_options_from_environment(Options& options)
 {
     static const char* const names[] = {"chip",  "image", "status",       "status2",
-                                        "wp",    "board", "fault",        "unplug-after",
+                                        "wp",    "board", "sfdp-size", "fault",        "unplug-after",
                                         "bit-order", "figures"};
     for (const char* name : names) {
         const char* value = std::getenv(option_variable(name).c_str());

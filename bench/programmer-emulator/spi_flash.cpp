@@ -63,7 +63,7 @@ constexpr std::uint8_t BITS_PER_BYTE = 8;
 
 // The JESD216 1.0 tables of a part: the SFDP header, one parameter header,
 // and the basic flash parameter table. Unused fields are ones.
-std::vector<std::uint8_t> sfdp_tables(const ChipPart& part)
+std::vector<std::uint8_t> sfdp_tables(const ChipPart& part, std::size_t size)
 {
     std::vector<std::uint8_t> sfdp(SFDP_SIZE, 0xFF);
     const std::uint8_t header[] = {'S',
@@ -83,7 +83,7 @@ std::vector<std::uint8_t> sfdp_tables(const ChipPart& part)
                                    0x00,
                                    0xFF};
     std::copy(std::begin(header), std::end(header), sfdp.begin());
-    const std::uint32_t density_bits = static_cast<std::uint32_t>(part.size * BITS_PER_BYTE - 1);
+    const std::uint32_t density_bits = static_cast<std::uint32_t>(size * BITS_PER_BYTE - 1);
     const bool block32 = part.has_block32_erase;
     const std::uint8_t table[] = {
         // DWORD 1: 4 KiB erase with 0x20, writes of 64 bytes or more, 3-byte
@@ -111,7 +111,8 @@ std::vector<std::uint8_t> sfdp_tables(const ChipPart& part)
 SpiFlash::SpiFlash(const ChipPart& part, std::vector<std::uint8_t> contents, const Wiring& wiring,
                    std::uint8_t status1, std::uint8_t status2)
     : part_(part), contents_(std::move(contents)), wiring_(wiring),
-      sfdp_(part.has_sfdp ? sfdp_tables(part) : std::vector<std::uint8_t>()),
+      sfdp_(part.has_sfdp ? sfdp_tables(part, wiring.sfdp_size != 0 ? wiring.sfdp_size : part.size)
+                          : std::vector<std::uint8_t>()),
       flaky_state_(wiring.flaky_seed | 1)
 {
     status_[0] = static_cast<std::uint8_t>(status1 & part.status1_writable);

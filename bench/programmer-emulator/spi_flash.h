@@ -36,6 +36,9 @@ struct Wiring {
     // A part that never sets write enable, as a dead or counterfeit one
     // does: every write and erase is ignored.
     bool write_enable_ignored = false;
+    // The size that the part's SFDP table gives, where it lies about it;
+    // 0: the part's own.
+    std::size_t sfdp_size = 0;
 };
 
 class SpiFlash {

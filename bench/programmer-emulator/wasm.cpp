@@ -98,6 +98,12 @@ EMSCRIPTEN_KEEPALIVE int emulator_usb_in(std::uint8_t* buffer, std::size_t capac
     return static_cast<int>(packet.size());
 }
 
+// How many answer packets wait to be read.
+EMSCRIPTEN_KEEPALIVE std::size_t emulator_usb_answers()
+{
+    return bench.ch341a->answers().size();
+}
+
 // Bytes to the serprog board; its answers wait for emulator_serial_read.
 EMSCRIPTEN_KEEPALIVE void emulator_serial_write(const std::uint8_t* data, std::size_t length)
 {

@@ -112,6 +112,9 @@ function sampleValues(table) {
     done: size.format(1048576), total: size.format(16777216),
     rate: new Intl.NumberFormat(table.code, { style: 'unit', unit: 'kilobyte-per-second', maximumFractionDigits: 0 }).format(410),
     left: new Intl.NumberFormat(table.code, { style: 'unit', unit: 'second', unitDisplay: 'long' }).format(42),
+    idSize: size.format(4194304), sfdpSize: size.format(16777216),
+    time: new Intl.DateTimeFormat(table.code, { timeStyle: 'short' }).format(new Date(2027, 0, 4, 9, 41)),
+    baud: numbers.format(115200),
   };
   assert.deepEqual([...Object.keys(values), 'count'].sort(), Object.keys(PLACEHOLDER_VALUES).sort());
   return values;
@@ -132,9 +135,15 @@ function sentencesOf(table) {
     const forms = typeof text === 'string' ? { other: text } : text;
     for (const [form, words] of Object.entries(forms)) {
       const count = countFor(table, form) ?? 2;
-      const filled = words.replace(/\{(\w+)\}/gu, (_, name) => (name === 'count' ? numbers.format(count) : values[name]))
-        .replace(/`/gu, '');
-      sentences.push({ where: `${key}${typeof text === 'string' ? '' : `.${form}`}`, sentence: filled });
+      // Code is shown as it is, braces and all; the words around it are
+      // filled in.
+      const pieces = words.split(/(`[^`]*`)/u).map((piece, i) => (i % 2 === 1 ? { code: piece.slice(1, -1) } :
+        { words: piece.replace(/\{(\w+)\}/gu, (_, name) => (name === 'count' ? numbers.format(count) : values[name])) }));
+      sentences.push({
+        where: `${key}${typeof text === 'string' ? '' : `.${form}`}`,
+        sentence: pieces.map((piece) => piece.code ?? piece.words).join(''),
+        prose: pieces.map((piece) => piece.words ?? '').join(''),
+      });
     }
   }
   return sentences;
@@ -164,8 +173,8 @@ for (const table of [english, ...others]) {
   test(`${table.code}: every sentence the page can show is whole, and joins nothing the language forbids`, () => {
     const sentences = sentencesOf(table);
     const faults = [];
-    for (const { where, sentence } of sentences) {
-      if (/[{}]|undefined/u.test(sentence)) faults.push(`${where}: ${sentence}`);
+    for (const { where, sentence, prose } of sentences) {
+      if (/[{}]|undefined/u.test(prose)) faults.push(`${where}: ${sentence}`);
       for (const pattern of forbiddenIn(table.code, sentence)) faults.push(`${where}: ${pattern} in ${sentence}`);
     }
     // One message is several sentences, joined as the page joins them.

@@ -35,6 +35,10 @@ const POLL_MS = 50;
 const CONNECT = { ch341a: '#connect-ch341a', serprog: '#connect-serprog' };
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const FLASHROM_MULTIPLE = 'Multiple flash chip definitions match the detected chip(s): ';
+// The paced CH341A row runs alone, in a test run of its own; every other
+// row in the other.
+const PACED_ONLY = process.env.ROMSTRETCHER_PROGRAMMER_ROWS === 'paced';
+const rowTest = PACED_ONLY ? () => {} : test;
 
 let engine;
 let scratch;
@@ -103,7 +107,7 @@ async function accessibilityFaults(session) {
 
 // Clicks a button of the programmer's part and waits for the step's words.
 async function clickStep(session, selector) {
-  await session.click(selector);
+  if (selector) await session.click(selector);
   const deadline = Date.now() + STEP_TIMEOUT_MS;
   while (await session.evaluate(() => document.getElementById('programmer-messages').getAttribute('aria-busy') !== 'false')) {
     if (Date.now() > deadline) throw new Error(`the step of ${selector} did not end`);
@@ -156,7 +160,7 @@ const SWAPS = Object.keys(CONNECT).flatMap((programmer, p) => OLD_CHIPS.map((old
 })));
 
 for (const { programmer, oldChip, newChip } of SWAPS) {
-  test(`a whole swap through the ${programmer}: ${oldChip} read twice and widened, ${newChip} written and verified`, async () => {
+  rowTest(`a whole swap through the ${programmer}: ${oldChip} read twice and widened, ${newChip} written and verified`, async () => {
     const session = await openPage();
     try {
       const old = patternedSource(OLD_SIZE);
@@ -176,7 +180,7 @@ for (const { programmer, oldChip, newChip } of SWAPS) {
       const written = await clickStep(session, '#write-new');
       assert.equal(written.step, 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. ' +
         'Power off, take the clip off, and fit the chip to the device.');
-      assert.match(written.note, /^The new chip's block protection was on \(status 0x1C\)/u);
+      assert.match(written.note, /^The image to write is old-chip-read-1_128\.bin, made from the old chip of ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016, read at .+\. The new chip's block protection was on \(status 0x1C\)/u);
       assert.deepEqual(written.reads, ['old-chip-read-1.bin', 'old-chip-read-2.bin', 'new-chip-read-back.bin']);
       assert.match(written.readBack, /are identical: all 16,777,216 bytes are the same\. The new chip holds the image\./u);
 
@@ -244,13 +248,12 @@ const FAULTS = [
     reads: ['old-chip-read-1.bin', 'old-chip-read-2.bin'], image: false, secondRead: /differs from old-chip-read-1\.bin in/u,
   },
   {
-    name: 'the old chip still on the clip is not written, and told to, it is refused for its size',
+    name: 'the old chip still on the clip is not written, and nothing offers to write it',
     programmer: 'ch341a', chip: ['chip=MX25L3233F'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect', 'read', 'write'],
-    step: /^This chip has the same ID and the same first bytes as the old chip read a moment ago: it has most likely not been swapped/u,
-    buttons: ['read-old', 'write-new', 'write-anyway'],
-    then: ['anyway'],
-    thenStep: 'This chip holds 4,194,304 bytes, and the image 16,777,216 bytes: it is not written. Put the 16\u00a0MiB chip on the clip.',
+    step: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: it has most likely ' +
+      'not been swapped, and writing it would destroy the only original. Power off and put the new chip on the clip.',
+    buttons: ['read-old', 'write-new'],
     oldUnchanged: true,
   },
   {
@@ -273,7 +276,7 @@ const FAULTS = [
     steps: ['connect', 'unplug', 'write'], unplugAfter: 23000000,
     step: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is partly ' +
       'written; write it again once the programmer is connected again. The image and the reads are still on offer.',
-    buttons: [], image: true, partlyWritten: true,
+    buttons: ['read-old', 'write-new'], image: true, partlyWritten: true,
   },
   {
     name: 'a serprog board unplugged at half the write says what the chip holds, and keeps the image on offer',
@@ -281,12 +284,12 @@ const FAULTS = [
     steps: ['connect', 'unplug', 'write'], unplugAfter: 10000000,
     step: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is partly ' +
       'written; write it again once the programmer is connected again. The image and the reads are still on offer.',
-    buttons: [], image: true, partlyWritten: true,
+    buttons: ['read-old', 'write-new'], image: true, partlyWritten: true,
   },
   {
-    name: 'a chip left partly written by an unplug is written again, and verified, once the programmer is back',
+    name: 'a chip left partly written by an unplug is written again, and verified, with one press once the programmer is back',
     programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
-    steps: ['connect', 'unplug', 'write', 'replug', 'connect', 'write'], unplugAfter: 10000000,
+    steps: ['connect', 'unplug', 'write', 'replug', 'write'], unplugAfter: 10000000,
     step: 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. Power off, take the clip ' +
       'off, and fit the chip to the device.',
     writtenWhole: true,
@@ -321,7 +324,7 @@ const visibleButtons = (session) => session.evaluate(() =>
   Array.from(document.querySelectorAll('#step-buttons button:not([hidden])'), (button) => button.id));
 
 for (const fault of FAULTS) {
-  test(fault.name, async () => {
+  rowTest(fault.name, async () => {
     const { session, dump } = fault.withImage ? await pageWithImage() : { session: await openPage(), dump: null };
     try {
       const contents = fault.contents();
@@ -358,8 +361,6 @@ for (const fault of FAULTS) {
       if (fault.reads) assert.deepEqual(seen.reads, fault.reads);
       if ('image' in fault) assert.equal(seen.image, fault.image, 'the image on offer');
       if (fault.secondRead) assert.match(seen.secondRead, fault.secondRead);
-      for (const step of fault.then || []) seen = await clickStep(session, stepOf(fault)[step]);
-      if (fault.thenStep) assert.equal(seen.step, fault.thenStep);
       const now = await chipContents(session);
       if (fault.oldUnchanged) assert.ok(now.equals(contents), UNCHANGED);
       if (fault.writtenWhole) assert.ok(now.equals(runNative(TOOL, scratch, 'board.bin', dump).image), 'the image, whole');
@@ -375,11 +376,228 @@ for (const fault of FAULTS) {
   });
 }
 
+// --- The programmers people own -------------------------------------------
+
+// A chip put on the clip while the programmer is out: it is plugged in
+// again with the new chip, a new device or port of the same IDs.
+async function replugWith(session, options, contents) {
+  await session.evaluate((list, size) => {
+    window.__chip = { options: list, contents: new Uint8Array(size) };
+  }, options, contents.length);
+  for (let at = 0; at < contents.length; at += CARRIED_BYTES) {
+    await session.evaluate((offset, base64) => {
+      const bytes = Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0));
+      window.__chip.contents.set(bytes, offset);
+    }, at, Buffer.from(contents.subarray(at, at + CARRIED_BYTES)).toString('base64'));
+  }
+  await session.evaluate(async () => {
+    (await window.__bench).replug(window.__chip.options, window.__chip.contents);
+    window.__chip = null;
+  });
+}
+
+const bench = (session, call, ...args) => session.evaluate(async (name, list) => (await window.__bench)[name](...list), call, args);
+const LOST = /stopped answering|unplugged/u;
+const DONE = 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. Power off, take the clip ' +
+  'off, and fit the chip to the device.';
+const otherDump = () => patternedSource(OLD_SIZE).map((byte, i) => byte ^ (i % 251));
+
+// Each row: the programmer, the chip first on the clip, and the steps a
+// person takes, with what the page must say at the end.
+//   connect, read, write, anyway, cancel: the buttons;
+//   { bench: [call, ...args] }: the bench does that (refuse, unplug,
+//   chunkSerial, pace, unplugAfter);
+//   { swap: [options, contents] }: the programmer out, the chip swapped,
+//   the programmer in again;
+//   { pick: contents } during a write: another dump picked meanwhile.
+const OWNED = [
+  ...['32', '256', 'uart', 'unlisted'].map((board) => ({
+    name: `a whole swap through a serprog board that reports ${board === 'unlisted' ? 'no limits' : `limits of ${board}`}`,
+    programmer: 'serprog', board, chip: ['chip=W25Q32JV', `board=${board}`], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', { swap: [['chip=W25Q128JV', `board=${board}`], Buffer.alloc(NEW_SIZE, 0xff)] }, 'write'],
+    step: DONE, writtenFromOld: true,
+  })),
+  ...Object.keys(CONNECT).map((programmer) => ({
+    name: `unplugged to swap, plugged in again, and one press of Write: the ${programmer} writes the new chip`,
+    programmer, chip: ['chip=GD25Q32C'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', { bench: ['unplug'] }, { link: 'The programmer was unplugged.' },
+      { swap: [['chip=MX25L12835F'], Buffer.alloc(NEW_SIZE, 0xff)] },
+      { link: 'The programmer is plugged in again: the next step uses it.' }, 'write'],
+    step: DONE, writtenFromOld: true,
+  })),
+  {
+    name: 'serial answers handed over in small pieces are read whole',
+    programmer: 'serprog', chip: ['chip=MX25L3233F'], contents: () => patternedSource(OLD_SIZE),
+    steps: [{ bench: ['chunkSerial', 7] }, 'connect', 'read'],
+    step: /^Power off, put the 16 MiB chip on the clip\./u, secondRead: /are identical/u,
+  },
+  {
+    name: 'a serprog board behind a UART bridge is told how long each read will take at its rate',
+    programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: [{ bench: ['bridge', 0x1a86, 0x7523] }, 'connect'],
+    step: 'The programmer is connected.', note: /^At 115,200 baud, each read of the old chip takes about 7 minutes\.$/u,
+    buttons: ['read-old', 'write-new'],
+  },
+  {
+    name: 'a CH341A that the system keeps from the browser is named as that, with the udev rule',
+    programmer: 'ch341a', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: [{ bench: ['refuse', 'usbOpen'] }, 'connect'],
+    step: /^The system keeps the CH341A from the browser: on Linux it needs a udev rule\. Run echo 'SUBSYSTEM=="usb", ATTRS\{idVendor\}=="1a86"/u,
+    buttons: [], oldUnchanged: true,
+  },
+  {
+    name: 'a CH341A held by another driver or program is named as that',
+    programmer: 'ch341a', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: [{ bench: ['refuse', 'claim'] }, 'connect'],
+    step: /^Another program or driver holds the CH341A/u, buttons: [], oldUnchanged: true,
+  },
+  {
+    name: 'a serial port that cannot be opened names dialout and a program holding it',
+    programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: [{ bench: ['refuse', 'serialOpen'] }, 'connect'],
+    step: /^The serial port cannot be opened: another program holds it .* not in the dialout group\./u,
+    buttons: [], oldUnchanged: true,
+  },
+  {
+    name: 'a port that never answers as serprog is named as that',
+    programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: [{ bench: ['refuse', 'silent'] }, 'connect'],
+    step: /^The port does not answer as a serprog programmer/u, buttons: [], oldUnchanged: true,
+  },
+  ...['no-spiop', 'parallel'].map((board) => ({
+    name: `a serprog board that cannot drive SPI (${board}) is named as that`,
+    programmer: 'serprog', chip: ['chip=W25Q32JV', `board=${board}`], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect'],
+    step: 'This serprog board cannot drive an SPI chip: its firmware has no SPI bus. Put serprog firmware with SPI ' +
+      'on it, then connect again.',
+    buttons: [], oldUnchanged: true,
+  })),
+  {
+    name: "a second device's old chip read cut off: the first device's image is not written unasked",
+    programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', { swap: [['chip=GD25Q32C'], otherDump()] }, { bench: ['unplugAfter', 1000000] }, 'read',
+      { swap: [['chip=W25Q128JV'], Buffer.alloc(NEW_SIZE, 0xff)] }, 'write'],
+    step: /^The image on offer, old-chip-read-1_128\.bin, was made before the page read or connected another old chip/u,
+    buttons: ['read-old', 'write-new', 'write-anyway'], erasedUnchanged: true,
+  },
+  {
+    name: 'a new chip that ignores write enable is named before any pass, with nothing written',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV', 'fault=ignores-wren'], contents: erased,
+    steps: ['connect', 'write'],
+    step: /^The new chip ignores write enable, so it takes no write: nothing was written\./u,
+    oldUnchanged: true, linkBytesBelow: 2 * MIB,
+  },
+  {
+    name: 'CMP in status register 2 is cleared and said, and the chip is written',
+    programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV', 'status2=0x40'], contents: erased,
+    steps: ['connect', 'write'],
+    step: DONE, note: /The new chip's status register 2 had CMP set \(0x40\), which protects the whole chip/u, writtenWhole: true,
+  },
+  {
+    name: 'CMP that /WP holds set stops the write with what to do',
+    programmer: 'ch341a', withImage: true, chip: ['chip=GD25Q128C', 'status=0x80', 'status2=0x40', 'wp=low'], contents: erased,
+    steps: ['connect', 'write'],
+    step: /^The chip's protection in status register 2 or 3 cannot be turned off/u, oldUnchanged: true,
+  },
+  {
+    name: 'a chip whose ID and SFDP disagree on its size is neither read nor written',
+    programmer: 'serprog', withImage: true, chip: ['chip=GD25Q32C', 'sfdp-size=16777216'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect'],
+    chipLine: /Its ID gives its size as 4,194,304 bytes, and its SFDP table as 16,777,216 bytes: the page cannot tell which is right/u,
+    buttons: [], oldUnchanged: true,
+  },
+  {
+    name: 'another dump picked during a write: the read-back is compared with the image written',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
+    steps: ['connect', { pickDuringWrite: otherDump }],
+    step: DONE, readBack: /are identical: all 16,777,216 bytes are the same\./u, writtenWhole: true,
+  },
+];
+
+for (const row of OWNED) {
+  rowTest(row.name, async () => {
+    const { session, dump } = row.withImage ? await pageWithImage() : { session: await openPage(), dump: null };
+    try {
+      const contents = row.contents();
+      await putChip(session, row.chip, contents);
+      let seen;
+      for (const step of row.steps) {
+        if (typeof step === 'string') {
+          seen = await clickStep(session, stepOf(row)[step]);
+        } else if (step.bench) {
+          await bench(session, ...step.bench);
+        } else if (step.swap) {
+          await replugWith(session, ...step.swap);
+        } else if (step.link) {
+          assert.equal(await session.evaluate(() => document.getElementById('link-state').textContent), step.link);
+        } else if (step.pickDuringWrite) {
+          await session.click('#write-new');
+          await session.evaluate(() => new Promise((resolve) => {
+            const look = () => (document.getElementById('progress').value > 0.3 ? resolve() : setTimeout(look, 20));
+            look();
+          }));
+          const file = path.join(scratch, 'other.bin');
+          fs.writeFileSync(file, step.pickDuringWrite());
+          await session.pick(file);
+          seen = await clickStep(session, null);
+        }
+      }
+      if (row.chipLine) assert.match(seen.chip, row.chipLine);
+      if (typeof row.step === 'string') assert.equal(seen.step, row.step);
+      else if (row.step) assert.match(seen.step, row.step);
+      if (row.step !== DONE) assert.doesNotMatch(seen.step, LOST, 'no link was lost');
+      if (row.note) assert.match(seen.note, row.note);
+      if (row.buttons) assert.deepEqual(await visibleButtons(session), row.buttons);
+      if (row.secondRead) assert.match(seen.secondRead, row.secondRead);
+      if (row.readBack) assert.match(seen.readBack, row.readBack);
+      const now = await chipContents(session);
+      if (row.oldUnchanged) assert.ok(now.equals(contents), UNCHANGED);
+      if (row.erasedUnchanged) assert.ok(now.equals(erased()), UNCHANGED);
+      if (row.writtenWhole) assert.ok(now.equals(runNative(TOOL, scratch, 'board.bin', dump).image), 'the image, whole');
+      if (row.writtenFromOld) {
+        const native = runNative(TOOL, scratch, 'old-chip-read-1.bin', contents);
+        const newChip = row.steps.find((one) => one.swap).swap[0][0].slice('chip='.length);
+        assert.ok(flashromRead(newChip, now).equals(native.image), 'flashrom reads the native image from the new chip');
+      }
+      if (row.linkBytesBelow) {
+        const figures = await session.evaluate(async () => (await window.__bench).figures);
+        assert.ok(figures.bytesOut + figures.bytesIn < row.linkBytesBelow, `${figures.bytesOut + figures.bytesIn} bytes on the link`);
+      }
+      assert.deepEqual(session.problems, [], 'errors in the page');
+    } finally {
+      await session.close();
+    }
+  });
+}
+
+// A CH341A at twice the pace of the slowest real one, in real time: the
+// old chip is read twice, whole, since a transfer's time limit counts from
+// when it can move. Its own test run, as it takes minutes.
+const PACE_US = 600;
+if (PACED_ONLY) {
+  test(`a CH341A at ${PACE_US} \u00b5s a packet reads the old chip twice, whole`, async () => {
+    const session = await openPage();
+    try {
+      const old = patternedSource(OLD_SIZE);
+      await putChip(session, ['chip=W25Q32JV'], old);
+      await clickStep(session, CONNECT.ch341a);
+      await bench(session, 'pace', PACE_US);
+      const read = await clickStep(session, '#read-old');
+      assert.equal(read.step, 'Power off, put the 16 MiB chip on the clip. Then press "Write the new chip"; with a ' +
+        'CH341A, plug it in again first.');
+      assert.match(read.secondRead, /are identical/u);
+      assert.deepEqual(session.problems, [], 'errors in the page');
+    } finally {
+      await session.close();
+    }
+  });
+}
+
 // Over plain http from a name that is not this machine's own, the page is
 // not in a secure context and the browser offers neither API: one sentence
 // says so, and what works instead. The name is mapped to this machine, so
 // that nothing leaves it.
-test('over plain http from another machine, the page says where the programmer works', async () => {
+rowTest('over plain http from another machine, the page says where the programmer works', async () => {
   const http = require('node:http');
   const page = fs.readFileSync(process.env.ROMSTRETCHER_PAGE);
   const server = http.createServer((request, response) => {

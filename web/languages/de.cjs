@@ -204,7 +204,7 @@ module.exports = {
     connectSerprog: 'serprog-Programmiergerät verbinden',
     readOld: 'Den alten Chip zweimal lesen',
     writeNew: 'Den neuen Chip schreiben',
-    writeAnyway: 'Diesen Chip trotzdem schreiben',
+    writeAnyway: 'Dieses Image trotzdem programmieren',
     cancelWrite: 'Abbrechen',
     programmerNeedsChromium: 'Dieser Browser erreicht kein Flash-Programmiergerät: Öffnen Sie diese Seite in Chrome ' +
       'oder Edge, als Datei, über localhost oder über https, oder lesen Sie die Chips anderswo und erweitern ' +
@@ -262,7 +262,7 @@ module.exports = {
       'Sie unten einen Dump.',
     notSwapped: 'Dieser Chip hat dieselbe ID und dieselben ersten Bytes wie der eben gelesene alte Chip: Er ' +
       'wurde wohl nicht getauscht, und ihn zu schreiben würde das einzige Original zerstören. Schalten Sie ' +
-      'den Strom aus und setzen Sie den neuen Chip in die Klemme, oder schreiben Sie diesen Chip trotzdem.',
+      'den Strom aus und setzen Sie den neuen Chip in die Klemme.',
     newChipOtherSize: 'Dieser Chip fasst {size}, und das Image {referenceSize}: Er wird nicht geschrieben. ' +
       'Setzen Sie den 16-MiB-Chip in die Klemme.',
     protectionLocked: 'Der Blockschutz des Chips ist an (Status {value}) und lässt sich nicht abschalten: ' +
@@ -299,5 +299,35 @@ module.exports = {
     lostWhileVerifying: 'Das Programmiergerät antwortete nicht mehr oder wurde abgezogen, während der neue Chip ' +
       'zurückgelesen wurde: Der neue Chip ist geschrieben, aber nicht geprüft. Verbinden Sie erneut und ' +
       'schreiben Sie ihn noch einmal, was ihn prüft.',
+    stepsLabel: 'Die Schritte des Tauschs',
+    stepConnect: 'Verbinden',
+    stepRead: 'Den alten Chip zweimal auslesen',
+    stepSwap: 'Die Chips tauschen',
+    stepWrite: 'Den neuen Chip programmieren und prüfen',
+    stepDone: '(erledigt)',
+    programmerGone: 'Das Programmiergerät wurde abgezogen.',
+    programmerBack: 'Das Programmiergerät ist wieder eingesteckt: Der nächste Schritt verwendet es.',
+    chipFoundNoSize: 'Der Chip antwortet mit der ID {id}: {chip}.',
+    chipUnknownId: 'Der Chip antwortet mit der ID {id}, die die Seite nicht kennt.',
+    sizesDisagree: 'Seine ID nennt als Größe {idSize}, seine SFDP-Tabelle {sfdpSize}: Die Seite kann nicht sagen, was stimmt, und liest und programmiert nichts davon. Prüfen Sie die Klemme und die Beschriftung des Chips.',
+    sizeUnknown: 'Einen Chip, dessen Größe sie nicht kennt, liest und programmiert die Seite nicht.',
+    deniedOnLinux: 'Das System verwehrt dem Browser den CH341A: Unter Linux braucht er eine udev-Regel. Führen Sie `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` und dann `sudo udevadm control --reload-rules` in einem Terminal aus, stecken Sie den CH341A neu ein und verbinden Sie erneut.',
+    deniedOnWindows: 'Windows verwehrt dem Browser den CH341A: Er braucht den WinUSB-Treiber. Installieren Sie ihn mit Zadig (Options, List All Devices, das Gerät `1A86 5512`, WinUSB, Replace Driver), stecken Sie den CH341A neu ein und verbinden Sie erneut.',
+    denied: 'Das System verwehrt dem Browser den CH341A: Unter Linux braucht er eine udev-Regel, unter Windows den WinUSB-Treiber, wie die Anleitung zeigt. Stecken Sie ihn dann neu ein und verbinden Sie erneut.',
+    interfaceClaimed: 'Ein anderes Programm oder ein Treiber belegt den CH341A (flashrom, die Software des Herstellers oder ein anderer Tab dieser Seite): Schließen Sie es, stecken Sie den CH341A neu ein und verbinden Sie erneut.',
+    portUnavailableOnLinux: 'Die serielle Schnittstelle lässt sich nicht öffnen: Ein anderes Programm belegt sie (ein Terminal, flashrom oder ein anderer Tab), oder dieses Konto ist nicht in der Gruppe `dialout`. Schließen Sie das andere Programm, oder führen Sie `sudo usermod -aG dialout "$USER"` aus und melden Sie sich neu an; verbinden Sie dann erneut.',
+    portUnavailable: 'Die serielle Schnittstelle lässt sich nicht öffnen: Ein anderes Programm belegt sie (ein Terminal, flashrom oder ein anderer Tab). Schließen Sie es und verbinden Sie erneut.',
+    notSerprog: 'Die Schnittstelle antwortet nicht wie ein serprog-Programmiergerät: Auf der Platine läuft eine andere Firmware, oder sie läuft hinter einem UART-Wandler mit einer Rate, die die Seite nicht versucht. Spielen Sie serprog-Firmware auf und verbinden Sie erneut.',
+    notSpi: 'Diese serprog-Platine kann keinen SPI-Chip ansteuern: Ihre Firmware hat keinen SPI-Bus. Spielen Sie eine serprog-Firmware mit SPI auf und verbinden Sie erneut.',
+    boardRefused: 'Das Programmiergerät hat einen Befehl der Seite abgelehnt: Der Chip ist womöglich teilweise programmiert. Verbinden Sie erneut und wiederholen Sie den Schritt; lehnt es wieder ab, arbeitet seine Firmware nicht mit dieser Seite.',
+    writeNotEnabled: 'Der neue Chip ignoriert die Schreibfreigabe und nimmt daher nichts an: Es wurde nichts programmiert. Prüfen Sie die Klemme; ein Chip, der sie weiter ignoriert, ist defekt oder gefälscht, und ein anderer wird gebraucht.',
+    firstBlockDiffers: 'Der neue Chip hat den ersten programmierten Block nicht behalten: Er liest sich anders als das Image, daher wurde nichts weiter programmiert. Er ist auf eine Art geschützt, die die Seite nicht kennt, oder defekt: Versuchen Sie einen anderen Chip.',
+    complementCleared: 'Im Statusregister 2 des neuen Chips war CMP gesetzt ({value}), was den ganzen Chip schützt: Es wird zum Programmieren gelöscht und bleibt gelöscht.',
+    blockLocksCleared: 'Im Statusregister 3 des neuen Chips war WPS gesetzt ({value}), was jeden Block sperrt: Es wird zum Programmieren gelöscht und bleibt gelöscht.',
+    complementLocked: 'Der Schutz des Chips im Statusregister 2 oder 3 lässt sich nicht abschalten: Sein /WP-Pin wird wohl von der Platine auf Low gehalten. Es wurde nichts programmiert. Heben Sie diesen Pin von der Platine ab, legen Sie ihn auf 3,3\u00a0V oder programmieren Sie den Chip außerhalb der Platine, dann programmieren Sie ihn erneut.',
+    imageFromChip: 'Das zu programmierende Image ist {image}, erstellt aus dem alten Chip mit der ID {id}, ausgelesen um {time}.',
+    imageFromFile: 'Das zu programmierende Image ist {image}, erstellt aus dem Dump {dump}.',
+    imageOfAnotherChip: 'Das angebotene Image {image} entstand, bevor die Seite einen anderen alten Chip ausgelesen oder verbunden hat: Es kann zu einem anderen Gerät gehören. Lesen Sie den alten Chip dieses Geräts aus, oder drücken Sie, wenn es sein eigenes ist, \u201eDieses Image trotzdem programmieren\u201c.',
+    slowLine: 'Bei {baud} Baud dauert jedes Auslesen des alten Chips etwa {left}.',
   },
 };

@@ -200,7 +200,7 @@ module.exports = {
     connectSerprog: 'Connect a serprog programmer',
     readOld: 'Read the old chip twice',
     writeNew: 'Write the new chip',
-    writeAnyway: 'Write this chip all the same',
+    writeAnyway: 'Write this image all the same',
     cancelWrite: 'Cancel',
     programmerNeedsChromium: 'This browser cannot reach a flash programmer: open this page in Chrome or ' +
       'Edge, from a file, from localhost or over https, or read the chips elsewhere and widen the dump below.',
@@ -254,7 +254,7 @@ module.exports = {
     noImageToWrite: 'There is no image to write yet: read the old chip, or widen a dump below, first.',
     notSwapped: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: ' +
       'it has most likely not been swapped, and writing it would destroy the only original. Power off ' +
-      'and put the new chip on the clip, or write this chip all the same.',
+      'and put the new chip on the clip.',
     newChipOtherSize: 'This chip holds {size}, and the image {referenceSize}: it is not written. Put the ' +
       '16\u00a0MiB chip on the clip.',
     protectionLocked: "The chip's block protection is on (status {value}) and cannot be turned off: its " +
@@ -287,5 +287,35 @@ module.exports = {
       'and the reads are still on offer.',
     lostWhileVerifying: 'The programmer stopped answering, or was unplugged, while reading the new chip ' +
       'back: the new chip is written but not checked. Connect again and write it again, which checks it.',
+    stepsLabel: 'The steps of the swap',
+    stepConnect: 'Connect',
+    stepRead: 'Read the old chip twice',
+    stepSwap: 'Swap the chips',
+    stepWrite: 'Write and check the new chip',
+    stepDone: '(done)',
+    programmerGone: 'The programmer was unplugged.',
+    programmerBack: 'The programmer is plugged in again: the next step uses it.',
+    chipFoundNoSize: 'The chip answers with the ID {id}: {chip}.',
+    chipUnknownId: 'The chip answers with the ID {id}, which the page does not know.',
+    sizesDisagree: 'Its ID gives its size as {idSize}, and its SFDP table as {sfdpSize}: the page cannot tell which is right, and reads and writes nothing of it. Check the clip, and the marking on the chip.',
+    sizeUnknown: 'The page reads and writes nothing of a chip whose size it cannot tell.',
+    deniedOnLinux: 'The system keeps the CH341A from the browser: on Linux it needs a udev rule. Run `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` and then `sudo udevadm control --reload-rules` in a terminal, plug the CH341A in again, and connect again.',
+    deniedOnWindows: 'Windows keeps the CH341A from the browser: it needs the WinUSB driver. Install it with Zadig (Options, List All Devices, the device `1A86 5512`, WinUSB, Replace Driver), plug the CH341A in again, and connect again.',
+    denied: 'The system keeps the CH341A from the browser: on Linux it needs a udev rule, on Windows the WinUSB driver, as the guide shows. Then plug the CH341A in again and connect again.',
+    interfaceClaimed: 'Another program or driver holds the CH341A (flashrom, the maker\'s software, or another tab of this page): close it, plug the CH341A in again, and connect again.',
+    portUnavailableOnLinux: 'The serial port cannot be opened: another program holds it (a terminal, flashrom, or another tab), or this account is not in the `dialout` group. Close the other program, or run `sudo usermod -aG dialout "$USER"` and log in again; then connect again.',
+    portUnavailable: 'The serial port cannot be opened: another program holds it (a terminal, flashrom, or another tab). Close it, then connect again.',
+    notSerprog: 'The port does not answer as a serprog programmer: the board runs other firmware, or runs behind a UART bridge at a rate the page does not try. Put serprog firmware on the board, then connect again.',
+    notSpi: 'This serprog board cannot drive an SPI chip: its firmware has no SPI bus. Put serprog firmware with SPI on it, then connect again.',
+    boardRefused: 'The programmer refused a command of the page\'s: the chip may be partly written. Connect again and do the step again; if it refuses again, its firmware does not work with this page.',
+    writeNotEnabled: 'The new chip ignores write enable, so it takes no write: nothing was written. Check the clip; a chip that still ignores it is faulty or fake, and another is needed.',
+    firstBlockDiffers: 'The new chip did not keep the first block written: it reads back unlike the image, so nothing more was written. It is protected in a way the page does not know, or faulty: try another chip.',
+    complementCleared: 'The new chip\'s status register 2 had CMP set ({value}), which protects the whole chip: it is cleared to write, and stays clear.',
+    blockLocksCleared: 'The new chip\'s status register 3 had WPS set ({value}), which locks every block: it is cleared to write, and stays clear.',
+    complementLocked: 'The chip\'s protection in status register 2 or 3 cannot be turned off: its /WP pin is most likely held low by the board. Nothing was written. Lift that pin from the board, or tie it to 3.3\u00a0V, or write the chip off the board, then write it again.',
+    imageFromChip: 'The image to write is {image}, made from the old chip of ID {id}, read at {time}.',
+    imageFromFile: 'The image to write is {image}, made from the dump {dump}.',
+    imageOfAnotherChip: 'The image on offer, {image}, was made before the page read or connected another old chip: it may be another device\'s. Read this device\'s old chip, or, if the image is its own, press \u201cWrite this image all the same\u201d.',
+    slowLine: 'At {baud} baud, each read of the old chip takes about {left}.',
   },
 };

@@ -197,7 +197,7 @@ module.exports = {
     connectSerprog: 'Conectar un programador serprog',
     readOld: 'Leer dos veces el chip viejo',
     writeNew: 'Escribir el chip nuevo',
-    writeAnyway: 'Escribir este chip de todos modos',
+    writeAnyway: 'Escribir esta imagen de todos modos',
     cancelWrite: 'Cancelar',
     programmerNeedsChromium: 'Este navegador no puede llegar a un programador: abra esta página en Chrome ' +
       'o Edge, desde un archivo, desde localhost o por https, o lea los chips en otro lugar y amplíe el ' +
@@ -255,7 +255,7 @@ module.exports = {
       'más abajo.',
     notSwapped: 'Este chip tiene el mismo ID y los mismos primeros bytes que el chip viejo leído hace un ' +
       'momento: lo más probable es que no se haya cambiado, y escribirlo destruiría el único original. ' +
-      'Apague y ponga el chip nuevo en la pinza, o escriba este chip de todos modos.',
+      'Apague y ponga el chip nuevo en la pinza.',
     newChipOtherSize: 'Este chip contiene {size}, y la imagen {referenceSize}: no se escribe. Ponga el chip ' +
       'de 16\u00a0MiB en la pinza.',
     protectionLocked: 'La protección de bloques del chip está activa (estado {value}) y no se puede quitar: ' +
@@ -291,5 +291,35 @@ module.exports = {
     lostWhileVerifying: 'El programador dejó de responder, o se desconectó, mientras releía el chip nuevo: ' +
       'el chip nuevo está escrito pero no comprobado. Vuelva a conectar y escríbalo otra vez, lo que lo ' +
       'comprueba.',
+    stepsLabel: 'Los pasos del cambio',
+    stepConnect: 'Conectar',
+    stepRead: 'Leer dos veces el chip viejo',
+    stepSwap: 'Cambiar los chips',
+    stepWrite: 'Escribir y comprobar el chip nuevo',
+    stepDone: '(hecho)',
+    programmerGone: 'El programador se desconectó.',
+    programmerBack: 'El programador está conectado de nuevo: el próximo paso lo usa.',
+    chipFoundNoSize: 'El chip responde con el ID {id}: {chip}.',
+    chipUnknownId: 'El chip responde con el ID {id}, que la página no conoce.',
+    sizesDisagree: 'Su ID da como tamaño {idSize}, y su tabla SFDP {sfdpSize}: la página no puede saber cuál es el correcto, y no lee ni escribe nada de él. Revise la pinza y la marca del chip.',
+    sizeUnknown: 'La página no lee ni escribe nada de un chip cuyo tamaño no puede saber.',
+    deniedOnLinux: 'El sistema no deja que el navegador use el CH341A: en Linux necesita una regla de udev. Ejecute `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` y luego `sudo udevadm control --reload-rules` en una terminal, vuelva a conectar el CH341A y conéctese de nuevo.',
+    deniedOnWindows: 'Windows no deja que el navegador use el CH341A: necesita el controlador WinUSB. Instálelo con Zadig (Options, List All Devices, el dispositivo `1A86 5512`, WinUSB, Replace Driver), vuelva a conectar el CH341A y conéctese de nuevo.',
+    denied: 'El sistema no deja que el navegador use el CH341A: en Linux necesita una regla de udev, y en Windows el controlador WinUSB, como muestra la guía. Después vuelva a conectar el CH341A y conéctese de nuevo.',
+    interfaceClaimed: 'Otro programa o controlador ocupa el CH341A (flashrom, el software del fabricante u otra pestaña de esta página): ciérrelo, vuelva a conectar el CH341A y conéctese de nuevo.',
+    portUnavailableOnLinux: 'No se puede abrir el puerto serie: otro programa lo ocupa (una terminal, flashrom u otra pestaña), o esta cuenta no está en el grupo `dialout`. Cierre el otro programa, o ejecute `sudo usermod -aG dialout "$USER"` y vuelva a iniciar sesión; después conéctese de nuevo.',
+    portUnavailable: 'No se puede abrir el puerto serie: otro programa lo ocupa (una terminal, flashrom u otra pestaña). Ciérrelo y conéctese de nuevo.',
+    notSerprog: 'El puerto no responde como un programador serprog: la placa lleva otro firmware, o funciona detrás de un adaptador UART a una velocidad que la página no prueba. Cargue un firmware serprog en la placa y conéctese de nuevo.',
+    notSpi: 'Esta placa serprog no puede manejar un chip SPI: su firmware no tiene bus SPI. Cargue un firmware serprog con SPI y conéctese de nuevo.',
+    boardRefused: 'El programador rechazó una orden de la página: puede que el chip esté escrito en parte. Conéctese de nuevo y repita el paso; si la rechaza otra vez, su firmware no funciona con esta página.',
+    writeNotEnabled: 'El chip nuevo ignora la habilitación de escritura, así que no acepta ninguna escritura: no se escribió nada. Revise la pinza; un chip que la sigue ignorando está averiado o es falso, y hace falta otro.',
+    firstBlockDiffers: 'El chip nuevo no conservó el primer bloque escrito: al leerlo no coincide con la imagen, así que no se escribió nada más. Está protegido de una forma que la página no conoce, o averiado: pruebe con otro chip.',
+    complementCleared: 'El registro de estado 2 del chip nuevo tenía CMP activado ({value}), lo que protege todo el chip: se desactiva para escribir, y sigue desactivado.',
+    blockLocksCleared: 'El registro de estado 3 del chip nuevo tenía WPS activado ({value}), lo que bloquea cada bloque: se desactiva para escribir, y sigue desactivado.',
+    complementLocked: 'La protección del chip en el registro de estado 2 o 3 no se puede desactivar: lo más probable es que la placa mantenga en bajo su pin /WP. No se escribió nada. Levante ese pin de la placa, o conéctelo a 3,3\u00a0V, o escriba el chip fuera de la placa, y escríbalo de nuevo.',
+    imageFromChip: 'La imagen que se escribirá es {image}, hecha del chip viejo de ID {id}, leído a las {time}.',
+    imageFromFile: 'La imagen que se escribirá es {image}, hecha del volcado {dump}.',
+    imageOfAnotherChip: 'La imagen disponible, {image}, se hizo antes de que la página leyera o conectara otro chip viejo: puede ser de otro aparato. Lea el chip viejo de este aparato o, si la imagen es la suya, pulse \u00abEscribir esta imagen de todos modos\u00bb.',
+    slowLine: 'A {baud} baudios, cada lectura del chip viejo tarda unos {left}.',
   },
 };

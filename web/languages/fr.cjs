@@ -205,7 +205,7 @@ module.exports = {
     connectSerprog: 'Connecter un programmateur serprog',
     readOld: 'Lire deux fois l’ancienne puce',
     writeNew: 'Écrire la nouvelle puce',
-    writeAnyway: 'Écrire cette puce quand même',
+    writeAnyway: 'Programmer cette image quand même',
     cancelWrite: 'Annuler',
     programmerNeedsChromium: 'Ce navigateur ne peut pas joindre un programmateur : ouvrez cette page dans ' +
       'Chrome ou Edge, depuis un fichier, depuis localhost ou en https, ou lisez les puces ailleurs et ' +
@@ -264,7 +264,7 @@ module.exports = {
       'un dump plus bas.',
     notSwapped: 'Cette puce a le même identifiant et les mêmes premiers octets que l’ancienne puce lue à ' +
       'l’instant : elle n’a sans doute pas été échangée, et l’écrire détruirait le seul original. Coupez ' +
-      'l’alimentation et placez la nouvelle puce dans la pince, ou écrivez cette puce quand même.',
+      'l’alimentation et placez la nouvelle puce dans la pince.',
     newChipOtherSize: 'Cette puce contient {size}, et l’image {referenceSize} : elle n’est pas écrite. ' +
       'Placez la puce de 16\u00a0Mio dans la pince.',
     protectionLocked: 'La protection des blocs de la puce est active (état {value}) et ne peut pas être ' +
@@ -302,5 +302,35 @@ module.exports = {
     lostWhileVerifying: 'Le programmateur a cessé de répondre, ou a été débranché, pendant la relecture ' +
       'de la nouvelle puce : la nouvelle puce est écrite mais pas vérifiée. Connectez de nouveau et ' +
       'écrivez-la encore, ce qui la vérifie.',
+    stepsLabel: 'Les étapes de l’échange',
+    stepConnect: 'Connecter',
+    stepRead: 'Lire deux fois l’ancienne puce',
+    stepSwap: 'Échanger les puces',
+    stepWrite: 'Programmer et vérifier la nouvelle puce',
+    stepDone: '(fait)',
+    programmerGone: 'Le programmateur a été débranché.',
+    programmerBack: 'Le programmateur est rebranché\u00a0: l’étape suivante l’utilise.',
+    chipFoundNoSize: 'La puce répond avec l’identifiant {id}\u00a0: {chip}.',
+    chipUnknownId: 'La puce répond avec l’identifiant {id}, que la page ne connaît pas.',
+    sizesDisagree: 'Son identifiant donne pour taille {idSize}, et sa table SFDP {sfdpSize}\u00a0: la page ne peut pas savoir laquelle est juste, et n’en lit ni n’en programme rien. Vérifiez la pince et le marquage de la puce.',
+    sizeUnknown: 'La page ne lit ni ne programme rien d’une puce dont elle ne connaît pas la taille.',
+    deniedOnLinux: 'Le système refuse le CH341A au navigateur\u00a0: sous Linux, il lui faut une règle udev. Lancez `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` puis `sudo udevadm control --reload-rules` dans un terminal, rebranchez le CH341A et connectez-vous de nouveau.',
+    deniedOnWindows: 'Windows refuse le CH341A au navigateur\u00a0: il lui faut le pilote WinUSB. Installez-le avec Zadig (Options, List All Devices, le périphérique `1A86 5512`, WinUSB, Replace Driver), rebranchez le CH341A et connectez-vous de nouveau.',
+    denied: 'Le système refuse le CH341A au navigateur\u00a0: sous Linux, il lui faut une règle udev, sous Windows le pilote WinUSB, comme le montre le guide. Rebranchez ensuite le CH341A et connectez-vous de nouveau.',
+    interfaceClaimed: 'Un autre programme ou un pilote tient le CH341A (flashrom, le logiciel du fabricant ou un autre onglet de cette page)\u00a0: fermez-le, rebranchez le CH341A et connectez-vous de nouveau.',
+    portUnavailableOnLinux: 'Le port série ne peut pas être ouvert\u00a0: un autre programme le tient (un terminal, flashrom ou un autre onglet), ou ce compte n’est pas dans le groupe `dialout`. Fermez l’autre programme, ou lancez `sudo usermod -aG dialout "$USER"` et reconnectez-vous à la session\u202f; connectez-vous ensuite de nouveau.',
+    portUnavailable: 'Le port série ne peut pas être ouvert\u00a0: un autre programme le tient (un terminal, flashrom ou un autre onglet). Fermez-le, puis connectez-vous de nouveau.',
+    notSerprog: 'Le port ne répond pas comme un programmateur serprog\u00a0: la carte porte un autre micrologiciel, ou fonctionne derrière un adaptateur UART à un débit que la page n’essaie pas. Installez un micrologiciel serprog sur la carte, puis connectez-vous de nouveau.',
+    notSpi: 'Cette carte serprog ne peut pas piloter une puce SPI\u00a0: son micrologiciel n’a pas de bus SPI. Installez-y un micrologiciel serprog avec SPI, puis connectez-vous de nouveau.',
+    boardRefused: 'Le programmateur a refusé une commande de la page\u00a0: la puce est peut-être en partie programmée. Connectez-vous de nouveau et refaites l’étape\u202f; s’il refuse encore, son micrologiciel ne fonctionne pas avec cette page.',
+    writeNotEnabled: 'La nouvelle puce ignore l’autorisation d’écriture et n’accepte donc aucune écriture\u00a0: rien n’a été programmé. Vérifiez la pince\u202f; une puce qui l’ignore encore est défectueuse ou contrefaite, et il en faut une autre.',
+    firstBlockDiffers: 'La nouvelle puce n’a pas gardé le premier bloc programmé\u00a0: relu, il diffère de l’image, et rien d’autre n’a été programmé. Elle est protégée d’une façon que la page ne connaît pas, ou défectueuse\u00a0: essayez une autre puce.',
+    complementCleared: 'Le registre d’état 2 de la nouvelle puce avait CMP à 1 ({value}), ce qui protège toute la puce\u00a0: il est remis à 0 pour programmer, et y reste.',
+    blockLocksCleared: 'Le registre d’état 3 de la nouvelle puce avait WPS à 1 ({value}), ce qui verrouille chaque bloc\u00a0: il est remis à 0 pour programmer, et y reste.',
+    complementLocked: 'La protection de la puce dans le registre d’état 2 ou 3 ne peut pas être désactivée\u00a0: sa broche /WP est sans doute maintenue au niveau bas par la carte. Rien n’a été programmé. Soulevez cette broche de la carte, ou reliez-la au 3,3\u00a0V, ou programmez la puce hors de la carte, puis programmez-la de nouveau.',
+    imageFromChip: 'L’image à programmer est {image}, faite de l’ancienne puce d’identifiant {id}, lue à {time}.',
+    imageFromFile: 'L’image à programmer est {image}, faite du dump {dump}.',
+    imageOfAnotherChip: 'L’image proposée, {image}, a été faite avant que la page lise ou connecte une autre ancienne puce\u00a0: elle peut être celle d’un autre appareil. Lisez l’ancienne puce de cet appareil ou, si l’image est la sienne, appuyez sur \u00ab\u00a0Programmer cette image quand même\u00a0\u00bb.',
+    slowLine: 'À {baud} bauds, chaque lecture de l’ancienne puce prend environ {left}.',
   },
 };

@@ -199,7 +199,7 @@ module.exports = {
     connectSerprog: 'Collega un programmatore serprog',
     readOld: 'Leggi due volte il vecchio chip',
     writeNew: 'Scrivi il nuovo chip',
-    writeAnyway: 'Scrivi comunque questo chip',
+    writeAnyway: 'Scrivi comunque questa immagine',
     cancelWrite: 'Annulla',
     programmerNeedsChromium: 'Questo browser non raggiunge un programmatore: aprite questa pagina con Chrome ' +
       'o Edge, da un file, da localhost o via https, oppure leggete i chip altrove e allargate il dump qui ' +
@@ -257,7 +257,7 @@ module.exports = {
       'allargate un dump qui sotto.',
     notSwapped: 'Questo chip ha lo stesso ID e gli stessi primi byte del vecchio chip letto poco fa: ' +
       'probabilmente non è stato sostituito, e scriverlo distruggerebbe l\u2019unico originale. Togliete ' +
-      'l\u2019alimentazione e mettete il nuovo chip nella pinza, oppure scrivete comunque questo chip.',
+      'l\u2019alimentazione e mettete il nuovo chip nella pinza.',
     newChipOtherSize: 'Questo chip contiene {size}, e l\u2019immagine {referenceSize}: non viene scritto. ' +
       'Mettete il chip da 16\u00a0MiB nella pinza.',
     protectionLocked: 'La protezione dei blocchi del chip è attiva (stato {value}) e non si può togliere: ' +
@@ -295,5 +295,35 @@ module.exports = {
     lostWhileVerifying: 'Il programmatore ha smesso di rispondere, o è stato scollegato, durante la ' +
       'rilettura del nuovo chip: il nuovo chip è scritto ma non verificato. Collegate di nuovo e scrivetelo ' +
       'ancora, il che lo verifica.',
+    stepsLabel: 'I passi della sostituzione',
+    stepConnect: 'Collega',
+    stepRead: 'Leggi due volte il vecchio chip',
+    stepSwap: 'Scambia i chip',
+    stepWrite: 'Scrivi e verifica il nuovo chip',
+    stepDone: '(fatto)',
+    programmerGone: 'Il programmatore è stato scollegato.',
+    programmerBack: 'Il programmatore è di nuovo inserito: il prossimo passo lo usa.',
+    chipFoundNoSize: 'Il chip risponde con l\u2019ID {id}: {chip}.',
+    chipUnknownId: 'Il chip risponde con l\u2019ID {id}, che la pagina non conosce.',
+    sizesDisagree: 'Il suo ID ne dà la dimensione come {idSize}, e la sua tabella SFDP come {sfdpSize}: la pagina non può sapere quale sia giusta, e non ne legge né ne scrive nulla. Controlla la pinza e la sigla sul chip.',
+    sizeUnknown: 'La pagina non legge né scrive nulla di un chip di cui non conosce la dimensione.',
+    deniedOnLinux: 'Il sistema nega il CH341A al browser: su Linux serve una regola udev. Esegui `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` e poi `sudo udevadm control --reload-rules` in un terminale, reinserisci il CH341A e collegati di nuovo.',
+    deniedOnWindows: 'Windows nega il CH341A al browser: serve il driver WinUSB. Installalo con Zadig (Options, List All Devices, il dispositivo `1A86 5512`, WinUSB, Replace Driver), reinserisci il CH341A e collegati di nuovo.',
+    denied: 'Il sistema nega il CH341A al browser: su Linux serve una regola udev, su Windows il driver WinUSB, come mostra la guida. Poi reinserisci il CH341A e collegati di nuovo.',
+    interfaceClaimed: 'Un altro programma o un driver occupa il CH341A (flashrom, il software del produttore o un\u2019altra scheda di questa pagina): chiudilo, reinserisci il CH341A e collegati di nuovo.',
+    portUnavailableOnLinux: 'La porta seriale non si apre: un altro programma la occupa (un terminale, flashrom o un\u2019altra scheda), oppure questo account non è nel gruppo `dialout`. Chiudi l\u2019altro programma, oppure esegui `sudo usermod -aG dialout "$USER"` e accedi di nuovo; poi collegati di nuovo.',
+    portUnavailable: 'La porta seriale non si apre: un altro programma la occupa (un terminale, flashrom o un\u2019altra scheda). Chiudilo, poi collegati di nuovo.',
+    notSerprog: 'La porta non risponde come un programmatore serprog: la scheda ha un altro firmware, oppure lavora dietro un adattatore UART a una velocità che la pagina non prova. Carica un firmware serprog sulla scheda, poi collegati di nuovo.',
+    notSpi: 'Questa scheda serprog non sa pilotare un chip SPI: il suo firmware non ha un bus SPI. Carica un firmware serprog con SPI, poi collegati di nuovo.',
+    boardRefused: 'Il programmatore ha rifiutato un comando della pagina: il chip potrebbe essere scritto in parte. Collegati di nuovo e ripeti il passo; se rifiuta ancora, il suo firmware non funziona con questa pagina.',
+    writeNotEnabled: 'Il nuovo chip ignora l\u2019abilitazione alla scrittura, quindi non accetta scritture: non è stato scritto nulla. Controlla la pinza; un chip che continua a ignorarla è guasto o contraffatto, e ne serve un altro.',
+    firstBlockDiffers: 'Il nuovo chip non ha tenuto il primo blocco scritto: riletto, differisce dall\u2019immagine, quindi non è stato scritto altro. È protetto in un modo che la pagina non conosce, oppure è guasto: prova un altro chip.',
+    complementCleared: 'Il registro di stato 2 del nuovo chip aveva CMP attivo ({value}), che protegge tutto il chip: viene azzerato per scrivere, e resta azzerato.',
+    blockLocksCleared: 'Il registro di stato 3 del nuovo chip aveva WPS attivo ({value}), che blocca ogni blocco: viene azzerato per scrivere, e resta azzerato.',
+    complementLocked: 'La protezione del chip nel registro di stato 2 o 3 non si può disattivare: probabilmente la scheda tiene basso il suo pin /WP. Non è stato scritto nulla. Solleva quel pin dalla scheda, o collegalo a 3,3\u00a0V, o scrivi il chip fuori dalla scheda, poi scrivilo di nuovo.',
+    imageFromChip: 'L\u2019immagine da scrivere è {image}, ricavata dal vecchio chip con ID {id}, letto alle {time}.',
+    imageFromFile: 'L\u2019immagine da scrivere è {image}, ricavata dal dump {dump}.',
+    imageOfAnotherChip: 'L\u2019immagine disponibile, {image}, è stata fatta prima che la pagina leggesse o collegasse un altro vecchio chip: può essere di un altro apparecchio. Leggi il vecchio chip di questo apparecchio oppure, se l\u2019immagine è la sua, premi \u00abScrivi comunque questa immagine\u00bb.',
+    slowLine: 'A {baud} baud, ogni lettura del vecchio chip richiede circa {left}.',
   },
 };

@@ -203,7 +203,7 @@ module.exports = {
     connectSerprog: 'Połącz programator serprog',
     readOld: 'Odczytaj stary układ dwa razy',
     writeNew: 'Zapisz nowy układ',
-    writeAnyway: 'Zapisz ten układ mimo to',
+    writeAnyway: 'Zaprogramuj mimo to ten obraz',
     cancelWrite: 'Anuluj',
     programmerNeedsChromium: 'Ta przeglądarka nie dosięga programatora: otwórz tę stronę w Chrome lub Edge, ' +
       'z pliku, z localhost lub przez https, albo odczytaj układy gdzie indziej i poszerz zrzut poniżej.',
@@ -259,7 +259,7 @@ module.exports = {
     noImageToWrite: 'Nie ma jeszcze obrazu do zapisania: najpierw odczytaj stary układ albo poszerz zrzut poniżej.',
     notSwapped: 'Ten układ ma ten sam identyfikator i te same pierwsze bajty co stary układ odczytany przed ' +
       'chwilą: najpewniej nie został wymieniony, a zapis zniszczyłby jedyny oryginał. Wyłącz zasilanie i ' +
-      'załóż klips na nowy układ albo zapisz ten układ mimo to.',
+      'załóż klips na nowy układ.',
     newChipOtherSize: 'Ten układ mieści {size}, a obraz {referenceSize}: nie zostaje zapisany. Załóż klips ' +
       'na układ 16\u00a0MiB.',
     protectionLocked: 'Ochrona bloków układu jest włączona (status {value}) i nie da się jej wyłączyć: ' +
@@ -297,5 +297,35 @@ module.exports = {
     lostWhileVerifying: 'Programator przestał odpowiadać albo został odłączony podczas odczytu kontrolnego ' +
       'nowego układu: nowy układ jest zapisany, ale nie sprawdzony. Połącz ponownie i zapisz go jeszcze raz, ' +
       'co go sprawdzi.',
+    stepsLabel: 'Kroki wymiany',
+    stepConnect: 'Połącz',
+    stepRead: 'Odczytaj dwa razy stary układ',
+    stepSwap: 'Wymień układy',
+    stepWrite: 'Zaprogramuj i sprawdź nowy układ',
+    stepDone: '(gotowe)',
+    programmerGone: 'Programator został odłączony.',
+    programmerBack: 'Programator jest znów podłączony: następny krok go użyje.',
+    chipFoundNoSize: 'Układ odpowiada identyfikatorem {id}: {chip}.',
+    chipUnknownId: 'Układ odpowiada identyfikatorem {id}, którego strona nie zna.',
+    sizesDisagree: 'Jego identyfikator podaje rozmiar {idSize}, a tabela SFDP {sfdpSize}: strona nie wie, który jest prawdziwy, i niczego z niego nie odczytuje ani nie programuje. Sprawdź klips i oznaczenie na układzie.',
+    sizeUnknown: 'Strona niczego nie odczytuje ani nie programuje z układu, którego rozmiaru nie zna.',
+    deniedOnLinux: 'System nie daje przeglądarce dostępu do CH341A: w Linuksie potrzebna jest reguła udev. Uruchom w terminalu `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules`, a potem `sudo udevadm control --reload-rules`, podłącz CH341A ponownie i połącz się jeszcze raz.',
+    deniedOnWindows: 'Windows nie daje przeglądarce dostępu do CH341A: potrzebny jest sterownik WinUSB. Zainstaluj go programem Zadig (Options, List All Devices, urządzenie `1A86 5512`, WinUSB, Replace Driver), podłącz CH341A ponownie i połącz się jeszcze raz.',
+    denied: 'System nie daje przeglądarce dostępu do CH341A: w Linuksie potrzebna jest reguła udev, w Windows sterownik WinUSB, jak pokazuje przewodnik. Potem podłącz CH341A ponownie i połącz się jeszcze raz.',
+    interfaceClaimed: 'Inny program lub sterownik zajmuje CH341A (flashrom, oprogramowanie producenta albo inna karta tej strony): zamknij go, podłącz CH341A ponownie i połącz się jeszcze raz.',
+    portUnavailableOnLinux: 'Nie można otworzyć portu szeregowego: zajmuje go inny program (terminal, flashrom albo inna karta) albo to konto nie należy do grupy `dialout`. Zamknij inny program albo uruchom `sudo usermod -aG dialout "$USER"` i zaloguj się ponownie; potem połącz się jeszcze raz.',
+    portUnavailable: 'Nie można otworzyć portu szeregowego: zajmuje go inny program (terminal, flashrom albo inna karta). Zamknij go i połącz się jeszcze raz.',
+    notSerprog: 'Port nie odpowiada jak programator serprog: płytka ma inne oprogramowanie albo działa za konwerterem UART z prędkością, której strona nie próbuje. Wgraj na płytkę oprogramowanie serprog i połącz się jeszcze raz.',
+    notSpi: 'Ta płytka serprog nie obsługuje układów SPI: jej oprogramowanie nie ma magistrali SPI. Wgraj oprogramowanie serprog z SPI i połącz się jeszcze raz.',
+    boardRefused: 'Programator odrzucił polecenie strony: układ może być częściowo zaprogramowany. Połącz się jeszcze raz i powtórz krok; jeśli znów odrzuci, jego oprogramowanie nie działa z tą stroną.',
+    writeNotEnabled: 'Nowy układ ignoruje zezwolenie na zapis, więc nie przyjmuje żadnego zapisu: nic nie zostało zaprogramowane. Sprawdź klips; układ, który nadal je ignoruje, jest uszkodzony lub podrobiony i potrzebny jest inny.',
+    firstBlockDiffers: 'Nowy układ nie zachował pierwszego zaprogramowanego bloku: odczytany różni się od obrazu, więc nic więcej nie zostało zaprogramowane. Jest chroniony w sposób, którego strona nie zna, albo uszkodzony: spróbuj innego układu.',
+    complementCleared: 'Rejestr stanu 2 nowego układu miał ustawiony bit CMP ({value}), który chroni cały układ: zostaje skasowany do programowania i pozostaje skasowany.',
+    blockLocksCleared: 'Rejestr stanu 3 nowego układu miał ustawiony bit WPS ({value}), który blokuje każdy blok: zostaje skasowany do programowania i pozostaje skasowany.',
+    complementLocked: 'Ochrony układu w rejestrze stanu 2 lub 3 nie da się wyłączyć: płytka najpewniej trzyma jego pin /WP w stanie niskim. Nic nie zostało zaprogramowane. Odegnij ten pin od płytki, połącz go z 3,3\u00a0V albo zaprogramuj układ poza płytką, a potem zaprogramuj go ponownie.',
+    imageFromChip: 'Obraz do zaprogramowania to {image}, zrobiony ze starego układu o identyfikatorze {id}, odczytanego o {time}.',
+    imageFromFile: 'Obraz do zaprogramowania to {image}, zrobiony ze zrzutu {dump}.',
+    imageOfAnotherChip: 'Dostępny obraz, {image}, powstał, zanim strona odczytała lub połączyła inny stary układ: może należeć do innego urządzenia. Odczytaj stary układ tego urządzenia albo, jeśli obraz jest jego, naciśnij \u201eZaprogramuj mimo to ten obraz\u201d.',
+    slowLine: 'Przy {baud} bodów każdy odczyt starego układu trwa około {left}.',
   },
 };

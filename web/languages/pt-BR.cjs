@@ -195,7 +195,7 @@ module.exports = {
     connectSerprog: 'Conectar um gravador serprog',
     readOld: 'Ler o chip antigo duas vezes',
     writeNew: 'Gravar o chip novo',
-    writeAnyway: 'Gravar este chip mesmo assim',
+    writeAnyway: 'Gravar esta imagem mesmo assim',
     cancelWrite: 'Cancelar',
     programmerNeedsChromium: 'Este navegador não alcança um gravador: abra esta página no Chrome ou no Edge, ' +
       'a partir de um arquivo, de localhost ou por https, ou leia os chips em outro lugar e amplie o dump ' +
@@ -251,7 +251,7 @@ module.exports = {
     noImageToWrite: 'Ainda não há imagem para gravar: leia antes o chip antigo, ou amplie um dump abaixo.',
     notSwapped: 'Este chip tem o mesmo ID e os mesmos primeiros bytes que o chip antigo lido há pouco: ' +
       'provavelmente não foi trocado, e gravá-lo destruiria o único original. Desligue e coloque o chip ' +
-      'novo na garra, ou grave este chip mesmo assim.',
+      'novo na garra.',
     newChipOtherSize: 'Este chip contém {size}, e a imagem {referenceSize}: ele não é gravado. Coloque o ' +
       'chip de 16\u00a0MiB na garra.',
     protectionLocked: 'A proteção de blocos do chip está ativa (status {value}) e não pode ser desligada: ' +
@@ -286,5 +286,35 @@ module.exports = {
       'A imagem e as leituras continuam oferecidas.',
     lostWhileVerifying: 'O gravador parou de responder, ou foi desconectado, durante a releitura do chip ' +
       'novo: o chip novo está gravado mas não conferido. Conecte de novo e grave-o outra vez, o que o confere.',
+    stepsLabel: 'As etapas da troca',
+    stepConnect: 'Conectar',
+    stepRead: 'Ler o chip antigo duas vezes',
+    stepSwap: 'Trocar os chips',
+    stepWrite: 'Gravar e conferir o chip novo',
+    stepDone: '(feito)',
+    programmerGone: 'O gravador foi desconectado.',
+    programmerBack: 'O gravador foi reconectado: a próxima etapa o usa.',
+    chipFoundNoSize: 'O chip responde com o ID {id}: {chip}.',
+    chipUnknownId: 'O chip responde com o ID {id}, que a página não conhece.',
+    sizesDisagree: 'O ID dele dá o tamanho de {idSize}, e a tabela SFDP dá {sfdpSize}: a página não sabe qual está certo, e não lê nem grava nada dele. Confira a garra e a marcação do chip.',
+    sizeUnknown: 'A página não lê nem grava nada de um chip cujo tamanho ela não sabe.',
+    deniedOnLinux: 'O sistema não deixa o navegador usar o CH341A: no Linux é preciso uma regra do udev. Execute `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` e depois `sudo udevadm control --reload-rules` num terminal, reconecte o CH341A na USB e conecte de novo.',
+    deniedOnWindows: 'O Windows não deixa o navegador usar o CH341A: é preciso o driver WinUSB. Instale-o com o Zadig (Options, List All Devices, o dispositivo `1A86 5512`, WinUSB, Replace Driver), reconecte o CH341A na USB e conecte de novo.',
+    denied: 'O sistema não deixa o navegador usar o CH341A: no Linux é preciso uma regra do udev, no Windows o driver WinUSB, como mostra o guia. Depois reconecte o CH341A na USB e conecte de novo.',
+    interfaceClaimed: 'Outro programa ou driver está usando o CH341A (o flashrom, o software do fabricante ou outra aba desta página): feche-o, reconecte o CH341A na USB e conecte de novo.',
+    portUnavailableOnLinux: 'A porta serial não abre: outro programa a está usando (um terminal, o flashrom ou outra aba), ou esta conta não está no grupo `dialout`. Feche o outro programa, ou execute `sudo usermod -aG dialout "$USER"` e entre de novo na sessão; depois conecte de novo.',
+    portUnavailable: 'A porta serial não abre: outro programa a está usando (um terminal, o flashrom ou outra aba). Feche-o e conecte de novo.',
+    notSerprog: 'A porta não responde como um gravador serprog: a placa roda outro firmware, ou fica atrás de um conversor UART numa velocidade que a página não tenta. Coloque um firmware serprog na placa e conecte de novo.',
+    notSpi: 'Esta placa serprog não consegue acessar um chip SPI: o firmware dela não tem barramento SPI. Coloque nela um firmware serprog com SPI e conecte de novo.',
+    boardRefused: 'O gravador recusou um comando da página: o chip pode estar gravado em parte. Conecte de novo e repita a etapa; se ele recusar de novo, o firmware dele não funciona com esta página.',
+    writeNotEnabled: 'O chip novo ignora a habilitação de escrita, então não aceita gravação: nada foi gravado. Confira a garra; um chip que continua a ignorá-la está com defeito ou é falso, e é preciso outro.',
+    firstBlockDiffers: 'O chip novo não guardou o primeiro bloco gravado: lido de volta, ele difere da imagem, então nada mais foi gravado. Ele está protegido de um jeito que a página não conhece, ou com defeito: tente outro chip.',
+    complementCleared: 'O registrador de status 2 do chip novo tinha o CMP ligado ({value}), o que protege o chip inteiro: ele é desligado para gravar, e continua desligado.',
+    blockLocksCleared: 'O registrador de status 3 do chip novo tinha o WPS ligado ({value}), o que trava cada bloco: ele é desligado para gravar, e continua desligado.',
+    complementLocked: 'A proteção do chip no registrador de status 2 ou 3 não pode ser desligada: a placa provavelmente mantém o pino /WP em nível baixo. Nada foi gravado. Levante esse pino da placa, ou conecte-o ao 3,3\u00a0V, ou grave o chip fora da placa, e depois grave de novo.',
+    imageFromChip: 'A imagem a gravar é {image}, feita do chip antigo de ID {id}, lido às {time}.',
+    imageFromFile: 'A imagem a gravar é {image}, feita do dump {dump}.',
+    imageOfAnotherChip: 'A imagem disponível, {image}, foi feita antes de a página ler ou conectar outro chip antigo: pode ser de outro aparelho. Leia o chip antigo deste aparelho ou, se a imagem for dele, clique em \u201cGravar esta imagem mesmo assim\u201d.',
+    slowLine: 'A {baud} baud, cada leitura do chip antigo leva cerca de {left}.',
   },
 };
