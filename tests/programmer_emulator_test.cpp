@@ -343,7 +343,8 @@ TEST(Serprog, EachBoardListsItsOwnLimits)
     emulator::Serprog small(flash, board("32"));
     Bytes out;
     // A read of 33 bytes is refused; one of 32 is answered.
-    const std::uint8_t longer[] = {0x13, 0x04, 0x00, 0x00, 0x21, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00};
+    const std::uint8_t longer[] = {0x13, 0x04, 0x00, 0x00, 0x21, 0x00,
+                                   0x00, 0x03, 0x00, 0x00, 0x00};
     small.receive(longer, sizeof longer, out);
     EXPECT_EQ(out, Bytes{0x15});
     out.clear();

@@ -137,9 +137,9 @@ std::string option_variable(const std::string& name)
 
 std::string set_options_from_environment(Options& options)
 {
-    static const char* const names[] = {"chip",  "image", "status",       "status2",
-                                        "wp",    "board", "sfdp-size", "fault",        "unplug-after",
-                                        "bit-order", "figures"};
+    static const char* const names[] = {"chip",         "image",     "status",    "status2",
+                                        "wp",           "board",     "sfdp-size", "fault",
+                                        "unplug-after", "bit-order", "figures"};
     for (const char* name : names) {
         const char* value = std::getenv(option_variable(name).c_str());
         if (!value)

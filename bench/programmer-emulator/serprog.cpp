@@ -252,8 +252,8 @@ void Serprog::spi_operation(std::vector<std::uint8_t>& out)
 {
     const std::uint32_t send = little_endian(&input_[1], LENGTH_FIELD);
     const std::uint32_t receive = little_endian(&input_[1 + LENGTH_FIELD], LENGTH_FIELD);
-    if (!takes_send(send) ||
-        (board_.max_read != 0 && receive > board_.max_read) || (board_.bus_types & BUS_SPI) == 0) {
+    if (!takes_send(send) || (board_.max_read != 0 && receive > board_.max_read) ||
+        (board_.bus_types & BUS_SPI) == 0) {
         out.push_back(NAK);
         return;
     }

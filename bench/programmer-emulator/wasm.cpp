@@ -66,8 +66,7 @@ EMSCRIPTEN_KEEPALIVE int emulator_start(const char* options_text, const std::uin
         return -1;
     bench.flash = std::make_unique<SpiFlash>(*options.part,
                                              std::vector<std::uint8_t>(contents, contents + size),
-                                             options.wiring, options.status1,
-                                             options.status2);
+                                             options.wiring, options.status1, options.status2);
     bench.ch341a = std::make_unique<Ch341a>(*bench.flash, options.bit_order);
     bench.serprog = std::make_unique<Serprog>(*bench.flash, board_of(options));
     bench.serial_out.clear();
