@@ -201,6 +201,56 @@ TEST(Chip, APartThatIgnoresWriteEnableWritesNothing)
     EXPECT_TRUE(flash.contents() == before);
 }
 
+// The rules a real part keeps for its status register and write enable,
+// one row each: what the chip comes as, what the host does, and what the
+// array and status register 1 hold after.
+struct StatusRule {
+    const char* title;
+    std::uint8_t status1;
+    bool write_protect_low;
+    // Write enable before the status write, and the value written.
+    bool enable;
+    std::uint8_t written;
+    std::uint8_t status_after;
+    // Whether a page program after it (with write enable) takes.
+    bool programs;
+};
+
+TEST(Chip, StatusRegisterAndWriteEnableRules)
+{
+    const StatusRule rules[] = {
+        // Each BP bit alone protects the whole array, BP2 as much as BP0.
+        {"Bp0AloneProtects", 0x04, false, false, 0x00, 0x04, false},
+        {"Bp1AloneProtects", 0x08, false, false, 0x00, 0x08, false},
+        {"Bp2AloneProtects", 0x10, false, false, 0x00, 0x10, false},
+        // /WP held low locks the register only while SRP is set.
+        {"WriteProtectLowWithoutSrpLocksNothing", 0x1C, true, true, 0x00, 0x00, true},
+        {"WriteProtectLowWithSrpLocks", 0x9C, true, true, 0x00, 0x9C, false},
+        // A status write without write enable is ignored.
+        {"StatusWriteNeedsWriteEnable", 0x1C, false, false, 0x00, 0x1C, false},
+        {"StatusWriteWithWriteEnableTakes", 0x1C, false, true, 0x00, 0x00, true},
+    };
+    for (const StatusRule& rule : rules) {
+        SCOPED_TRACE(rule.title);
+        Wiring wiring;
+        wiring.write_protect_low = rule.write_protect_low;
+        const Bytes before(16 * emulator::MIB, ERASED);
+        SpiFlash flash(part("W25Q128JV"), before, wiring, rule.status1);
+        if (rule.enable)
+            command(flash, {0x06});
+        command(flash, {0x01, rule.written});
+        flash.elapse(LONG_AFTER);
+        // (A status write that /WP refuses leaves write enable set.)
+        EXPECT_EQ(status(flash) & 0xFC, rule.status_after);
+        program(flash, 0, Bytes(PAGE, 0x00));
+        flash.elapse(LONG_AFTER);
+        EXPECT_EQ(flash.contents() == before, !rule.programs);
+        // Write enable is cleared after a program that is refused, as after
+        // one that takes.
+        EXPECT_EQ(status(flash) & 0x02, 0);
+    }
+}
+
 TEST(Chip, StatusProtectWithWriteProtectLowLocksTheStatusRegister)
 {
     for (const bool held_low : {true, false}) {
