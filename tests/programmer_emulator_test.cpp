@@ -251,6 +251,19 @@ TEST(Chip, StatusRegisterAndWriteEnableRules)
     }
 }
 
+TEST(Chip, AStuckBitStaysSetThroughProgrammingAndIsClearedByNothing)
+{
+    Wiring wiring;
+    wiring.stuck_byte = PAGE + 3;
+    SpiFlash flash(part("W25Q32JV"), Bytes(4 * emulator::MIB, ERASED), wiring, 0);
+    program(flash, PAGE, Bytes(PAGE, 0x00));
+    flash.elapse(LONG_AFTER);
+    EXPECT_EQ(read_array(flash, PAGE + 2, 3), (Bytes{0x00, 0x01, 0x00}));
+    program(flash, PAGE, Bytes(PAGE, 0x00));
+    flash.elapse(LONG_AFTER);
+    EXPECT_EQ(read_array(flash, PAGE + 3, 1), Bytes{0x01}) << "programmed again, it stays";
+}
+
 TEST(Chip, StatusProtectWithWriteProtectLowLocksTheStatusRegister)
 {
     for (const bool held_low : {true, false}) {
@@ -592,7 +605,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // flashrom writes (reading the chip first, and verifying after) through
 // every serprog board that can do the job, splitting its commands to the
-// board's limits; a board that cannot is refused at the start. A 4 MiB
+// board's limits; a board that cannot is refused at the start, and one
+// that refuses what it reports fails the read before anything is written. A 4 MiB
 // part keeps the boards of 32-byte limits to a minute.
 class FlashromThroughABoard : public testing::TestWithParam<const emulator::SerprogBoard*> {};
 
@@ -610,9 +624,12 @@ TEST_P(FlashromThroughABoard, WritesAndVerifiesWhereTheBoardCan)
         {std::string("chip=") + chip.name, "image=chip.bin", std::string("board=") + board.name},
         {"-w", "image.bin"});
     const std::string said = run.flashrom.out + run.flashrom.err;
-    if (!board.spi_operation || (board.bus_types & 0x08) == 0) {
+    if (!board.spi_operation || (board.bus_types & 0x08) == 0 || board.refuses_reads_over != 0) {
         EXPECT_NE(run.flashrom.status, 0) << said;
-        EXPECT_NE(said.find("Programmer initialization failed"), std::string::npos) << said;
+        const char* refusal = board.refuses_reads_over != 0
+                                  ? "Reading old flash chip contents... FAILED"
+                                  : "Programmer initialization failed";
+        EXPECT_NE(said.find(refusal), std::string::npos) << said;
         EXPECT_TRUE(same_bytes(read_file(dir.path() / "chip.bin"), used_chip(chip.size)));
         return;
     }

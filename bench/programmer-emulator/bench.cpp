@@ -16,11 +16,13 @@ const char* const OPTIONS_HELP =
     "  status=BYTE        status register 1 as the chip comes, as 0x9C (default 0)\n"
     "  status2=BYTE       status register 2, on parts that have it, as 0x40 for CMP\n"
     "  wp=low|high        /WP held low locks a status register whose SRP is set\n"
-    "  fault=KIND         none, no-power, data-low, flaky, flaky:SEED, or ignores-wren\n"
-    "                     (a part that never sets write enable)\n"
-    "  sfdp-size=BYTES    the size that the part's SFDP table gives, where it lies\n"
+    "  fault=KIND         none, no-power, data-low, flaky, flaky:SEED, ignores-wren\n"
+    "                     (a part that never sets write enable), or stuck:OFFSET\n"
+    "                     (a bit there that programming cannot clear)\n"
+    "  sfdp-size=BYTES    the size that the part's SFDP table gives, where it lies,\n"
+    "                     or none: a part without the table\n"
     "  board=NAME         the serprog board: 4096 (default), 32, 256, uart, unlisted,\n"
-    "                     no-spiop or parallel (bench/programmer-emulator/README.md)\n"
+    "                     no-spiop, parallel or refuses (bench/programmer-emulator/README.md)\n"
     "  unplug-after=N     the programmer goes away after N bytes on the link\n"
     "  bit-order=as-sent  a CH341A that does not reverse its bits, which clients refuse\n"
     "  figures=FILE       where the link's figures go at the end\n";
@@ -40,6 +42,7 @@ bool parse_number(const std::string& text, std::uint64_t& value)
 std::string set_fault(Wiring& wiring, const std::string& value)
 {
     static const std::string flaky_seeded = "flaky:";
+    static const std::string stuck_at = "stuck:";
     if (value == "none") {
         wiring.fault = Fault::none;
     } else if (value == "no-power") {
@@ -53,6 +56,12 @@ std::string set_fault(Wiring& wiring, const std::string& value)
         // Each run flips other bits, as a loose contact does.
         wiring.fault = Fault::flaky;
         wiring.flaky_seed = std::random_device{}();
+    } else if (value.compare(0, stuck_at.size(), stuck_at) == 0) {
+        std::uint64_t offset = 0;
+        if (!parse_number(value.substr(stuck_at.size()), offset))
+            return "fault=stuck:OFFSET takes a number";
+        wiring.fault = Fault::none;
+        wiring.stuck_byte = static_cast<std::size_t>(offset);
     } else if (value.compare(0, flaky_seeded.size(), flaky_seeded) == 0) {
         std::uint64_t seed = 0;
         if (!parse_number(value.substr(flaky_seeded.size()), seed))
@@ -91,6 +100,10 @@ std::string set_option(Options& options, const std::string& name, const std::str
         return "";
     }
     if (name == "sfdp-size") {
+        if (value == "none") {
+            options.wiring.sfdp_absent = true;
+            return "";
+        }
         if (!parse_number(value, number) || number == 0 || number > 0x80000000u)
             return "sfdp-size takes a count of bytes";
         options.wiring.sfdp_size = static_cast<std::size_t>(number);

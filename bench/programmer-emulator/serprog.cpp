@@ -59,6 +59,9 @@ constexpr SerprogBoard BOARDS[] = {
     // Boards that cannot do the job: no O_SPIOP, or no SPI bus.
     {"no-spiop", KIB_4, 0, 0, false, BUS_SPI},
     {"parallel", KIB_4, 0, 0, true, BUS_PARALLEL},
+    // Firmware that reports more than it takes: it refuses every read of
+    // more than 256 bytes.
+    {"refuses", KIB_4, KIB_4, KIB_4, true, BUS_SPI, 256},
 };
 // clang-format on
 // The fastest SPI clock the board gives, in Hz.
@@ -253,6 +256,7 @@ void Serprog::spi_operation(std::vector<std::uint8_t>& out)
     const std::uint32_t send = little_endian(&input_[1], LENGTH_FIELD);
     const std::uint32_t receive = little_endian(&input_[1 + LENGTH_FIELD], LENGTH_FIELD);
     if (!takes_send(send) || (board_.max_read != 0 && receive > board_.max_read) ||
+        (board_.refuses_reads_over != 0 && receive > board_.refuses_reads_over) ||
         (board_.bus_types & BUS_SPI) == 0) {
         out.push_back(NAK);
         return;

@@ -28,6 +28,9 @@ struct SerprogBoard {
     bool spi_operation;
     // Q_BUSTYPE: bit 3 is SPI.
     std::uint8_t bus_types;
+    // A board that answers NAK to reads longer than this, whatever it
+    // reports; 0: it keeps to what it reports.
+    std::uint32_t refuses_reads_over = 0;
 };
 
 // Every board the emulator has; the first is the default.

@@ -51,6 +51,9 @@ constexpr std::size_t SECTOR_SIZE = 4 * KIB;
 constexpr std::size_t BLOCK32_SIZE = 32 * KIB;
 constexpr std::size_t BLOCK64_SIZE = 64 * KIB;
 
+// The bit of a stuck byte that stays set.
+constexpr std::uint8_t STUCK_BIT = 0x01;
+
 // A loose contact flips about one bit in this many bytes read.
 constexpr std::uint32_t FLAKY_ONE_IN = 4096;
 
@@ -111,8 +114,9 @@ std::vector<std::uint8_t> sfdp_tables(const ChipPart& part, std::size_t size)
 SpiFlash::SpiFlash(const ChipPart& part, std::vector<std::uint8_t> contents, const Wiring& wiring,
                    std::uint8_t status1, std::uint8_t status2)
     : part_(part), contents_(std::move(contents)), wiring_(wiring),
-      sfdp_(part.has_sfdp ? sfdp_tables(part, wiring.sfdp_size != 0 ? wiring.sfdp_size : part.size)
-                          : std::vector<std::uint8_t>()),
+      sfdp_(part.has_sfdp && !wiring.sfdp_absent
+                ? sfdp_tables(part, wiring.sfdp_size != 0 ? wiring.sfdp_size : part.size)
+                : std::vector<std::uint8_t>()),
       flaky_state_(wiring.flaky_seed | 1)
 {
     status_[0] = static_cast<std::uint8_t>(status1 & part.status1_writable);
@@ -179,7 +183,7 @@ std::uint8_t SpiFlash::answer(std::size_t position)
     case opcode::FAST_READ:
         return position >= DUMMY_END ? array_byte(position - DUMMY_END) : HIGH_Z;
     case opcode::READ_SFDP:
-        if (!part_.has_sfdp || position < DUMMY_END)
+        if (sfdp_.empty() || position < DUMMY_END)
             return HIGH_Z;
         return sfdp_byte(address() + position - DUMMY_END);
     case opcode::RELEASE_POWER_DOWN_ID:
@@ -326,6 +330,8 @@ void SpiFlash::program_page()
         buffer[(start % PROGRAM_PAGE + i - ADDRESS_END) % PROGRAM_PAGE] = command_[i];
     for (std::size_t offset = 0; offset < PROGRAM_PAGE; ++offset)
         contents_[page + offset] &= buffer[offset];
+    if (wiring_.stuck_byte >= page && wiring_.stuck_byte < page + PROGRAM_PAGE)
+        contents_[wiring_.stuck_byte] |= STUCK_BIT;
     start_operation(part_.times.page_program);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "chips.h"
@@ -39,6 +40,11 @@ struct Wiring {
     // The size that the part's SFDP table gives, where it lies about it;
     // 0: the part's own.
     std::size_t sfdp_size = 0;
+    // A part of a batch without SFDP, which the family otherwise has.
+    bool sfdp_absent = false;
+    // A bit that programming cannot clear, at this byte of the array:
+    // a write that does not stick. SIZE_MAX: none.
+    std::size_t stuck_byte = std::numeric_limits<std::size_t>::max();
 };
 
 class SpiFlash {

@@ -123,6 +123,12 @@ EMSCRIPTEN_KEEPALIVE void emulator_elapse(std::uint32_t microseconds)
     bench.flash->elapse(microseconds);
 }
 
+// Status register 1 as it is now.
+EMSCRIPTEN_KEEPALIVE std::uint8_t emulator_status1()
+{
+    return bench.flash->status1();
+}
+
 // The chip's contents as they are now.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* emulator_contents()
 {

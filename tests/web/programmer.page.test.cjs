@@ -166,7 +166,7 @@ for (const { programmer, oldChip, newChip } of SWAPS) {
       const old = patternedSource(OLD_SIZE);
       await putChip(session, [`chip=${oldChip}`], old);
       const connected = await clickStep(session, CONNECT[programmer]);
-      assert.match(connected.chip, /^The chip answers with the ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016: .+, 4,194,304 bytes\./u);
+      assert.match(connected.chip, /^The chip answers with the ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016: [^.]+, 4,194,304 bytes\. Several parts answer with this ID, and the page cannot tell which one this is; it needs not, since it treats them alike\. The marking on the chip names the exact part, for a datasheet or another tool\.$/u);
       assert.equal(connected.step, 'The programmer is connected.');
 
       const read = await clickStep(session, '#read-old');
@@ -402,6 +402,16 @@ const DONE = 'Done: the new chip holds the image, all 16,777,216 bytes read back
   'off, and fit the chip to the device.';
 const otherDump = () => patternedSource(OLD_SIZE).map((byte, i) => byte ^ (i % 251));
 
+// Starts the write and cancels it once it is under way.
+async function cancelWriting(session) {
+  await session.click('#write-new');
+  await session.evaluate(() => new Promise((resolve) => {
+    const look = () => (document.getElementById('progress').value > 0.3 ? resolve() : setTimeout(look, 20));
+    look();
+  }));
+  return clickStep(session, '#cancel-write');
+}
+
 // Each row: the programmer, the chip first on the clip, and the steps a
 // person takes, with what the page must say at the end.
 //   connect, read, write, anyway, cancel: the buttons;
@@ -514,6 +524,109 @@ const OWNED = [
   },
 ];
 
+// A used chip: erased but for a sector of other data at its start, middle
+// and end, so that writing it must erase as well as program.
+const SECTOR = 4096;
+function usedChip(size) {
+  const chip = Buffer.alloc(size, 0xff);
+  const other = otherDump().subarray(0, SECTOR);
+  for (const at of [0, size / 2, size - SECTOR]) other.copy(chip, at);
+  return chip;
+}
+// A new chip partly written before: the old chip's first sector, the rest
+// erased, under its own ID.
+const partlyWritten = () => {
+  const chip = Buffer.alloc(NEW_SIZE, 0xff);
+  patternedSource(OLD_SIZE).copy(chip, 0, 0, SECTOR);
+  return chip;
+};
+// A byte of the image's head whose lowest bit is clear, at or after
+// `from`: a bit stuck at one there shows in the read-back.
+const clearBitAt = (from) => {
+  const dump = patternedSource(OLD_SIZE);
+  let at = from;
+  while (dump[at] & 1) at += 1;
+  return at;
+};
+const STUCK_LATE = clearBitAt(0x200000);
+const STUCK_EARLY = clearBitAt(0x100);
+
+// The mistakes that cost a chip, each as the fault a person meets.
+OWNED.push(
+  ...Object.keys(CONNECT).map((programmer) => ({
+    name: `a whole swap onto a used new chip through the ${programmer}: what it held is erased and overwritten`,
+    programmer, chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', { swap: [['chip=GD25Q128C'], usedChip(NEW_SIZE)] }, 'write'],
+    step: DONE, writtenFromOld: true,
+  })),
+  {
+    name: 'a bit that does not stick is said by the verify, with no "Done"',
+    programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV', `fault=stuck:${STUCK_LATE}`], contents: erased,
+    steps: ['connect', 'write'],
+    step: `The new chip differs from the image in 1 byte, the first at 0x${STUCK_LATE.toString(16).toUpperCase()} (see below): ` +
+      'write it again, and if it differs again, reseat the clip.',
+    readBack: /^new-chip-read-back\.bin differs from board_128\.bin in 1 byte\./u,
+  },
+  {
+    name: 'a first block that does not stick stops the write before the rest',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV', `fault=stuck:${STUCK_EARLY}`], contents: erased,
+    steps: ['connect', 'write'],
+    step: /^The new chip did not keep the first block written: it reads back unlike the image, so nothing more was written\./u,
+    linkBytesBelow: 2 * MIB,
+  },
+  {
+    name: 'a new chip partly written before, under its own ID, is not taken for the old chip',
+    programmer: 'ch341a', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', { swap: [['chip=W25Q128JV'], partlyWritten()] }, 'write'],
+    step: DONE, writtenFromOld: true,
+  },
+  {
+    name: "a Macronix new chip's quad enable survives the write, its block protection cleared",
+    programmer: 'serprog', withImage: true, chip: ['chip=MX25L12835F', 'status=0x5c'], contents: erased,
+    steps: ['connect', 'write'],
+    step: DONE, note: /block protection was on \(status 0x5C\)/u, writtenWhole: true, status1: 0x40,
+  },
+  {
+    name: 'a 16 MiB part without SFDP is sized by its ID and written',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV', 'sfdp-size=none'], contents: erased,
+    steps: ['connect', 'write'],
+    chipLine: /^The chip answers with the ID EF\u00a040\u00a018: Winbond W25Q128BV \/ W25Q128FV \/ W25Q128JV, 16,777,216 bytes\./u,
+    step: DONE, writtenWhole: true,
+  },
+  {
+    name: 'a serprog board that refuses a read is said to refuse it, not to have gone',
+    programmer: 'serprog', chip: ['chip=W25Q32JV', 'board=refuses'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read'],
+    step: /^The programmer refused a command of the page's/u, oldUnchanged: true,
+  },
+  {
+    name: 'a CH341A packet that comes short fails the read, and no read is taken whole',
+    programmer: 'ch341a', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', { bench: ['shortIn', 1] }, 'read'],
+    step: /^The programmer stopped answering, or was unplugged, while /u, linkLost: true, reads: [], oldUnchanged: true,
+  },
+  {
+    name: 'a CH341A that wedges fails the read within its time limit',
+    programmer: 'ch341a', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', { bench: ['wedge'] }, 'read'],
+    step: /^The programmer stopped answering, or was unplugged, while /u, linkLost: true, reads: [], oldUnchanged: true,
+  },
+  {
+    name: '"Read the old chip" with the new chip on the clip reads nothing of it',
+    programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
+    steps: ['connect', 'read', { swap: [['chip=W25Q128JV'], Buffer.alloc(NEW_SIZE, 0xff)] }, 'read'],
+    step: 'This chip holds 16,777,216 bytes, and the old chip of this job holds 4,194,304 bytes: put the old chip on ' +
+      'the clip.',
+    erasedUnchanged: true,
+  },
+  {
+    name: 'a write cancelled and then written again ends written and verified',
+    programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
+    steps: ['connect', 'cancel', 'write'],
+    step: DONE, writtenWhole: true,
+  },
+);
+
 for (const row of OWNED) {
   rowTest(row.name, async () => {
     const { session, dump } = row.withImage ? await pageWithImage() : { session: await openPage(), dump: null };
@@ -522,8 +635,10 @@ for (const row of OWNED) {
       await putChip(session, row.chip, contents);
       let seen;
       for (const step of row.steps) {
-        if (typeof step === 'string') {
+        if (typeof step === 'string' && step !== 'cancel') {
           seen = await clickStep(session, stepOf(row)[step]);
+        } else if (typeof step === 'string') {
+          seen = await cancelWriting(session);
         } else if (step.bench) {
           await bench(session, ...step.bench);
         } else if (step.swap) {
@@ -545,11 +660,13 @@ for (const row of OWNED) {
       if (row.chipLine) assert.match(seen.chip, row.chipLine);
       if (typeof row.step === 'string') assert.equal(seen.step, row.step);
       else if (row.step) assert.match(seen.step, row.step);
-      if (row.step !== DONE) assert.doesNotMatch(seen.step, LOST, 'no link was lost');
+      if (row.step !== DONE && !row.linkLost) assert.doesNotMatch(seen.step, LOST, 'no link was lost');
       if (row.note) assert.match(seen.note, row.note);
       if (row.buttons) assert.deepEqual(await visibleButtons(session), row.buttons);
       if (row.secondRead) assert.match(seen.secondRead, row.secondRead);
       if (row.readBack) assert.match(seen.readBack, row.readBack);
+      if (row.reads) assert.deepEqual(seen.reads, row.reads);
+      if ('status1' in row) assert.equal(await bench(session, 'status1') & row.status1, row.status1, 'status register 1 keeps it');
       const now = await chipContents(session);
       if (row.oldUnchanged) assert.ok(now.equals(contents), UNCHANGED);
       if (row.erasedUnchanged) assert.ok(now.equals(erased()), UNCHANGED);

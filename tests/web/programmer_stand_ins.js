@@ -68,6 +68,10 @@
     // Microseconds a CH341A packet takes on real hardware; 0: the bus's
     // own pace, counted but not waited for.
     let paceUs = 0;
+    // CH341A faults: IN packets to come short by a byte, and a device
+    // that takes transfers and never ends them.
+    let shortPackets = 0;
+    let wedged = false;
 
     const elapse = (microseconds) => {
       if (!frozen) module._emulator_elapse(Math.round(microseconds));
@@ -174,13 +178,16 @@
       const takeIn = (transfer) => {
         const got = module._emulator_usb_in(scratch, transfer.length);
         if (got < 0) return false;
-        const packet = module.HEAPU8.slice(scratch, scratch + got);
+        const kept = shortPackets > 0 && got > 1 ? got - 1 : got;
+        if (kept < got) shortPackets -= 1;
+        const packet = module.HEAPU8.slice(scratch, scratch + kept);
         figures.bytesIn += got;
         transfer.resolve({ status: 'ok', data: new DataView(packet.buffer) });
         return true;
       };
       const flush = () => {
         scheduled = false;
+        if (wedged) return;
         hostTime();
         let transactions = 0;
         let gotAnswers = false;
@@ -359,6 +366,11 @@
       refuse: (...names) => { refusing.clear(); for (const name of names) refusing.add(name); },
       // The serial answers in pieces of this many bytes at most.
       chunkSerial: (bytes) => { serialChunk = bytes; },
+      // The next `count` IN packets of the CH341A come a byte short.
+      shortIn: (count) => { shortPackets = count; },
+      // The CH341A takes transfers from now on and never ends them.
+      wedge: () => { wedged = true; },
+      status1: () => module._emulator_status1(),
       // The serial board seen through a UART bridge of these USB IDs.
       bridge: (usbVendorId, usbProductId) => { serialIds = { usbVendorId, usbProductId }; },
       // A CH341A that takes this many microseconds a packet, in real time.
