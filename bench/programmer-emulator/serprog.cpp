@@ -56,9 +56,10 @@ constexpr SerprogBoard BOARDS[] = {
     {"uart", 16, 32, 32, true, BUS_SPI},
     // Firmware that lists neither its buffer nor its limits.
     {"unlisted", 0, 0, 0, true, BUS_SPI},
-    // Boards that cannot do the job: no O_SPIOP, or no SPI bus.
+    // Boards that cannot do the job: no O_SPIOP, or no SPI bus (and no
+    // S_BUSTYPE, so that only Q_BUSTYPE says so).
     {"no-spiop", KIB_4, 0, 0, false, BUS_SPI},
-    {"parallel", KIB_4, 0, 0, true, BUS_PARALLEL},
+    {"parallel", KIB_4, 0, 0, true, BUS_PARALLEL, 0, true},
     // Firmware that reports more than it takes: it refuses every read of
     // more than 256 bytes.
     {"refuses", KIB_4, KIB_4, KIB_4, true, BUS_SPI, 256},
@@ -122,6 +123,8 @@ bool Serprog::supports(std::uint8_t op) const
         return board_.max_read != 0;
     case command::O_SPIOP:
         return board_.spi_operation;
+    case command::S_BUSTYPE:
+        return !board_.lacks_bus_select;
     default:
         return std::find(std::begin(SUPPORTED), std::end(SUPPORTED), op) != std::end(SUPPORTED);
     }

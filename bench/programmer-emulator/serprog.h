@@ -31,6 +31,9 @@ struct SerprogBoard {
     // A board that answers NAK to reads longer than this, whatever it
     // reports; 0: it keeps to what it reports.
     std::uint32_t refuses_reads_over = 0;
+    // Whether S_BUSTYPE is missing from its command map, as on firmware
+    // of one bus.
+    bool lacks_bus_select = false;
 };
 
 // Every board the emulator has; the first is the default.
