@@ -619,10 +619,12 @@ TEST_P(FlashromThroughABoard, WritesAndVerifiesWhereTheBoardCan)
     const std::string image = image_for(chip);
     write_file(dir.path() / "chip.bin", used_chip(chip.size));
     write_file(dir.path() / "image.bin", image);
+    std::vector<std::string> arguments = chip_choice(chip);
+    arguments.insert(arguments.end(), {"-w", "image.bin"});
     const EmulatedRun run = run_flashrom(
         dir.path(), Link::serprog_pty,
         {std::string("chip=") + chip.name, "image=chip.bin", std::string("board=") + board.name},
-        {"-w", "image.bin"});
+        arguments);
     const std::string said = run.flashrom.out + run.flashrom.err;
     if (!board.spi_operation || (board.bus_types & 0x08) == 0 || board.refuses_reads_over != 0) {
         EXPECT_NE(run.flashrom.status, 0) << said;

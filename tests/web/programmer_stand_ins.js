@@ -180,9 +180,12 @@
         if (got < 0) return false;
         const kept = shortPackets > 0 && got > 1 ? got - 1 : got;
         if (kept < got) shortPackets -= 1;
-        const packet = module.HEAPU8.slice(scratch, scratch + kept);
+        // The packet's bytes in a buffer of a whole packet, as a host's
+        // may be: only the view's length tells a short packet.
+        const packet = new Uint8Array(USB_PACKET);
+        packet.set(module.HEAPU8.subarray(scratch, scratch + kept));
         figures.bytesIn += got;
-        transfer.resolve({ status: 'ok', data: new DataView(packet.buffer) });
+        transfer.resolve({ status: 'ok', data: new DataView(packet.buffer, 0, kept) });
         return true;
       };
       const flush = () => {
