@@ -63,8 +63,10 @@ async function openPage() {
   return session;
 }
 
-// Puts a chip on the clip: its bench options and contents.
-async function putChip(session, options, contents) {
+// Puts a chip on the clip, its bench options and contents, through the
+// bench's `how`: start, or replug (the programmer out while the chip is
+// swapped, then plugged in again as a new device or port of the same IDs).
+async function putChip(session, options, contents, how = 'start') {
   await session.evaluate((list, size) => {
     window.__chip = { options: list, contents: new Uint8Array(size) };
   }, options, contents.length);
@@ -74,10 +76,10 @@ async function putChip(session, options, contents) {
       window.__chip.contents.set(bytes, offset);
     }, at, Buffer.from(contents.subarray(at, at + CARRIED_BYTES)).toString('base64'));
   }
-  await session.evaluate(async () => {
-    (await window.__bench).start(window.__chip.options, window.__chip.contents);
+  await session.evaluate(async (call) => {
+    (await window.__bench)[call](window.__chip.options, window.__chip.contents);
     window.__chip = null;
-  });
+  }, how);
 }
 
 async function chipContents(session) {
@@ -378,24 +380,6 @@ for (const fault of FAULTS) {
 
 // --- The programmers people own -------------------------------------------
 
-// A chip put on the clip while the programmer is out: it is plugged in
-// again with the new chip, a new device or port of the same IDs.
-async function replugWith(session, options, contents) {
-  await session.evaluate((list, size) => {
-    window.__chip = { options: list, contents: new Uint8Array(size) };
-  }, options, contents.length);
-  for (let at = 0; at < contents.length; at += CARRIED_BYTES) {
-    await session.evaluate((offset, base64) => {
-      const bytes = Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0));
-      window.__chip.contents.set(bytes, offset);
-    }, at, Buffer.from(contents.subarray(at, at + CARRIED_BYTES)).toString('base64'));
-  }
-  await session.evaluate(async () => {
-    (await window.__bench).replug(window.__chip.options, window.__chip.contents);
-    window.__chip = null;
-  });
-}
-
 const bench = (session, call, ...args) => session.evaluate(async (name, list) => (await window.__bench)[name](...list), call, args);
 const LOST = /stopped answering|unplugged/u;
 const DONE = 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. Power off, take the clip ' +
@@ -642,7 +626,7 @@ for (const row of OWNED) {
         } else if (step.bench) {
           await bench(session, ...step.bench);
         } else if (step.swap) {
-          await replugWith(session, ...step.swap);
+          await putChip(session, ...step.swap, 'replug');
         } else if (step.link) {
           assert.equal(await session.evaluate(() => document.getElementById('link-state').textContent), step.link);
         } else if (step.pickDuringWrite) {
