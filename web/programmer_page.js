@@ -496,7 +496,8 @@
   });
 
   showAvailability();
-  if (!stepsList.hidden) showSteps('connect');
+  // The steps are shown wherever a programmer can be connected.
+  if (!connectRow.hidden) showSteps('connect');
   watchDevices();
   connectCh341a.addEventListener('click', connect('ch341a'));
   connectSerprog.addEventListener('click', connect('serprog'));
