@@ -150,7 +150,7 @@ TEST_P(ReadmeFlashromSteps, MoveTheFirmwareToTheNewChip)
         SCOPED_TRACE(line);
         std::smatch match;
         if (line.rfind('#', 0) == 0) {
-            if (line.find("put the 16 MiB chip on the clip") != std::string::npos) {
+            if (line.find("put the clip on the 16 MiB chip") != std::string::npos) {
                 on_clip = pair.new_chip;
                 write_file(clip, on_clip);
                 swapped = true;

@@ -151,13 +151,24 @@ const romstretcherWords = (() => {
     paint(element, items);
   };
 
+  // A number with its unit, as Intl writes it, but with the spaces between
+  // them ones that do not break: "4 194 304 | bytes" split over two lines
+  // reads as two things.
+  const unitFormat = (code, options) => {
+    const format = new Intl.NumberFormat(code, { style: 'unit', ...options });
+    return {
+      format: (value) => format.formatToParts(value)
+        .map((part) => (part.type === 'literal' ? part.value.replace(/\s/gu, '\u00a0') : part.value)).join(''),
+    };
+  };
+
   const setLanguage = (table) => {
     language = table;
     numbers = new Intl.NumberFormat(table.code);
-    sizes = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'byte', unitDisplay: 'long' });
-    rates = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'kilobyte-per-second', maximumFractionDigits: 0 });
-    durationInSeconds = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'second', unitDisplay: 'long' });
-    durationInMinutes = new Intl.NumberFormat(table.code, { style: 'unit', unit: 'minute', unitDisplay: 'long' });
+    sizes = unitFormat(table.code, { unit: 'byte', unitDisplay: 'long' });
+    rates = unitFormat(table.code, { unit: 'kilobyte-per-second', maximumFractionDigits: 0 });
+    durationInSeconds = unitFormat(table.code, { unit: 'second', unitDisplay: 'long' });
+    durationInMinutes = unitFormat(table.code, { unit: 'minute', unitDisplay: 'long' });
     plurals = new Intl.PluralRules(table.code);
     times = new Intl.DateTimeFormat(table.code, { timeStyle: 'short' });
     document.documentElement.lang = table.code;

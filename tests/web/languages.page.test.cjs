@@ -246,6 +246,23 @@ function overflowing() {
   return found;
 }
 
+// The unit that the page writes a byte count with in a language, as Intl
+// names it.
+const byteUnitOf = (code) => new Intl.NumberFormat(code, { style: 'unit', unit: 'byte', unitDisplay: 'long' })
+  .formatToParts(DUMP_SIZE).find((part) => part.type === 'unit').value;
+
+// Where the page's text breaks a line between a number and its unit: a
+// space that is not U+00A0 or U+202F before one.
+function numbersSplitFromUnits(units) {
+  const text = document.querySelector('main').innerText;
+  const found = [];
+  for (const unit of units) {
+    const split = new RegExp(`\\p{N}[^\\S\u00a0\u202f]+${unit}(?!\\p{L})`, 'gu');
+    found.push(...(text.match(split) || []));
+  }
+  return found;
+}
+
 describe(`a browser set to the pseudo-language ${PSEUDO_LANGUAGE}`, () => {
   const state = reader(PSEUDO_LANGUAGE);
   const patterned = patternedSource(DUMP_SIZE);
@@ -291,6 +308,8 @@ describe(`a browser set to the pseudo-language ${PSEUDO_LANGUAGE}`, () => {
         for (const table of [...LANGUAGES, { code: PSEUDO_LANGUAGE }]) {
           await chooseLanguage(state, table.code);
           assert.deepEqual(await state.session.evaluate(overflowing), [], `${table.code}, ${name}`);
+          const units = [byteUnitOf(table.code), 'MiB', 'KiB', 'Mio', 'Kio', '\u041c\u0438\u0411', '\u041a\u0438\u0411'];
+          assert.deepEqual(await state.session.evaluate(numbersSplitFromUnits, units), [], `${table.code}, ${name}`);
         }
       }
     });

@@ -7,10 +7,9 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { languageFiles, readLanguages, problemsOf, PLACEHOLDER_VALUES } = require('../../web/languages.cjs');
+const { languageFiles, readLanguages, problemsOf, PLACEHOLDER_VALUES, GLOSSARY_TERMS } = require('../../web/languages.cjs');
 
 const [english, ...others] = readLanguages();
-const GLOSSARY_TERMS = 6;
 
 test('English and at least eight other languages, each a table of its own', () => {
   assert.equal(english.code, 'en');
@@ -25,12 +24,12 @@ for (const table of others) {
   });
 }
 
-test('each table opens with its glossary', () => {
-  for (const file of languageFiles()) {
-    const head = fs.readFileSync(file, 'utf8').split('module.exports')[0];
-    const terms = head.split('\n').filter((line) => /^\/\/ - \S/u.test(line));
-    assert.ok(terms.length >= GLOSSARY_TERMS, `${path.basename(file)}: ${terms.length} glossary terms`);
+test("each table's glossary gives a word for every term, and English's says what each word means", () => {
+  for (const table of [english, ...others]) {
+    assert.deepEqual(Object.keys(table.glossary).sort(), [...GLOSSARY_TERMS].sort(), table.code);
   }
+  const head = fs.readFileSync(languageFiles().find((file) => path.basename(file) === 'en.cjs'), 'utf8').split('module.exports')[0];
+  assert.ok(head.split('\n').filter((line) => /^\/\/ - \S/u.test(line)).length >= 6, 'en.cjs says what its words mean');
 });
 
 // GUIDE.md's "Its languages" names every language that the page has, in
@@ -77,6 +76,58 @@ for (const [fault, table, found] of [
 ]) {
   test(`the check names ${fault}`, () => {
     assert.ok(problemsOf(table, english).includes(found), problemsOf(table, english).join('\n'));
+  });
+}
+
+// What the glossary, typography and address checks find, each fault put
+// back into a text that once had it.
+const tableOf = (code) => [english, ...others].find((table) => table.code === code);
+const textOf = (code, key, form) => (form ? tableOf(code).texts[key][form] : tableOf(code).texts[key]);
+const changed = (code, key, from, to, form) => {
+  const table = tableOf(code);
+  const text = textOf(code, key, form);
+  assert.ok(text.includes(from), `${code} ${key} holds no ${JSON.stringify(from)}`);
+  const next = text.replace(from, to);
+  return { ...table, texts: { ...table.texts, [key]: form ? { ...table.texts[key], [form]: next } : next } };
+};
+for (const [fault, table, found] of [
+  ['a French colon after a plain space', changed('fr', 'connected', '.', ' : prêt.'), 'connected: a colon without U+00A0 before it'],
+  ['a French semicolon after U+00A0', changed('fr', 'readsAgree', '\u202f;', '\u00a0;'),
+    'readsAgree: a ";", "!" or "?" without U+202F before it'],
+  ['French quotation marks with plain spaces inside', changed('fr', 'thenWrite', '\u00ab\u00a0', '\u00ab '),
+    'thenWrite: a \u00ab or \u00bb without U+00A0 inside it'],
+  ['"16 MiB" with a plain space', changed('en', 'swapNow', '16\u00a0MiB', '16 MiB'),
+    'swapNow: "16 MiB", a number and its unit not joined by U+00A0'],
+  ['a compound that breaks at its hyphen', changed('de', 'dumpLabel', '4\u2011MiB', '4-MiB'),
+    'dumpLabel: "4-MiB", a number and its unit not joined by U+00A0'],
+  ['Polish "Zapisz" for the chip', changed('pl', 'writeNew', 'Zaprogramuj', 'Zapisz'),
+    'writeNew: "Zapisz", which the glossary rules out: \u201eZapisz\u201d zapisuje plik: układ się programuje (\u201eZaprogramuj\u201d)'],
+  ['German "Lesung"', changed('de', 'readsAgree', 'Auslesungen', 'Lesungen'),
+    'readsAgree: "Lesung", which the glossary rules out: eine Lesung ist ein Vortrag: ein Chip wird ausgelesen, das Ergebnis ist eine Auslesung'],
+  ['a chip "geschrieben"', changed('de', 'writingNew', 'programmiert', 'geschrieben'),
+    'writingNew: "geschrieben", which the glossary rules out: ein Chip wird programmiert, nicht geschrieben'],
+  ['Brazilian "ligar" for USB', changed('pt-BR', 'lostWhileIdentifying', 'Reconecte-o na USB', 'Ligue-o de novo'),
+    'lostWhileIdentifying: "Ligue", which the glossary rules out: \u201cligar\u201d serve para tudo: conecte na USB, religue a alimentação, conecte o pino ao 3,3 V'],
+  ['a ruled-out word inside Han script', changed('zh-Hans', 'chipFound', '芯片返回的', '芯片回答的'),
+    'chipFound: "回答", which the glossary rules out: 芯片\u201c返回\u201d ID'],
+  ['the other apostrophe', changed('it', 'readBackIdentical', 'l\u2019immagine', "l'immagine"),
+    "readBackIdentical: the apostrophe ', not \u2019"],
+  ['quotation marks not the table\'s', changed('en', 'thenWrite', '\u201cWrite the new chip\u201d', '"Write the new chip"'),
+    'thenWrite: quotation marks " ", not the table\'s \u201c \u201d'],
+  ['another language\'s quotation marks', changed('de', 'thenWrite', '\u201eDen neuen Chip programmieren\u201c', '\u201cDen neuen Chip programmieren\u201d'),
+    'thenWrite: quotation marks \u201c \u201d, not the table\'s \u201e \u201c'],
+  ['Italian voi where the table says tu', changed('it', 'swapNow', 'Togli', 'Togliete'),
+    'swapNow: "Togliete", which is not the table\'s tu'],
+  ['German du where the table says Sie', changed('de', 'connected', '.', ', du kannst lesen.'),
+    'connected: "du", which is not the table\'s Sie'],
+  ['Russian ты where the table says вы', changed('ru', 'readOld', 'Прочитать', 'Прочитай'),
+    'readOld: "Прочитай", which is not the table\'s вы'],
+  ['a form of address the checks do not know', { ...tableOf('fr'), address: 'tu' }, 'no form of address of vous\'s'],
+  ['a glossary without a word', { ...tableOf('es'), glossary: { ...tableOf('es').glossary, pin: undefined } }, 'glossary: no word for pin'],
+]) {
+  test(`the check names ${fault}`, () => {
+    const problems = problemsOf(table, english);
+    assert.ok(problems.includes(found), problems.join('\n'));
   });
 }
 

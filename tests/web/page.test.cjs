@@ -347,9 +347,9 @@ for (const [title, imageName, why, entry] of [
   ['a leading dot', '.hidden.bin', /begins with a dot/, 'typed'],
   ['only spaces', '   ', /begins or ends with a space/, 'typed'],
   ['a letter Windows holds in no name', 'a:b.bin', /holds \u201c:\u201d, which browsers replace/, 'typed'],
-  ['a folder', 'out/x.bin', /holds a "\/", and a download goes into no folder/, 'set'],
-  ['a leading slash', '/x.bin', /holds a "\/", and a download goes into no folder/, 'set'],
-  ['a trailing slash', 'a/', /holds a "\/", and a download goes into no folder/, 'set'],
+  ['a folder', 'out/x.bin', /holds a \u201c\/\u201d, and a download goes into no folder/u, 'set'],
+  ['a leading slash', '/x.bin', /holds a \u201c\/\u201d, and a download goes into no folder/u, 'set'],
+  ['a trailing slash', 'a/', /holds a \u201c\/\u201d, and a download goes into no folder/u, 'set'],
   ["the dump's own name", 'board.bin', /The image name board\.bin is the dump's own name/, 'set'],
   ['a backslash', 'a\\b.bin', /holds \u201c\\\u201d, which browsers replace/, 'set'],
   ['a tab', 'a\tb.bin', /holds the control character U\+0009, which browsers replace/, 'set'],
@@ -695,7 +695,7 @@ test('a read-back picked before the dump is compared once the image is made, and
     const text = document.getElementById('read-back-verdict').textContent;
     return text !== '' && !text.startsWith('Comparing') && text;
   }, 'the verdict of the read-back');
-  assert.equal(verdict, 'readback.bin and board_128.bin are identical: all 16,777,216 bytes are the same. The new chip holds the image.');
+  assert.equal(verdict, 'readback.bin and board_128.bin are identical: all 16,777,216\u00a0bytes are the same. The new chip holds the image.');
 });
 
 test('files of other sizes are named as such, with both sizes', async () => {

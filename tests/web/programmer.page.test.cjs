@@ -168,11 +168,11 @@ for (const { programmer, oldChip, newChip } of SWAPS) {
       const old = patternedSource(OLD_SIZE);
       await putChip(session, [`chip=${oldChip}`], old);
       const connected = await clickStep(session, CONNECT[programmer]);
-      assert.match(connected.chip, /^The chip answers with the ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016: [^.]+, 4,194,304 bytes\. Several parts answer with this ID, and the page cannot tell which one this is; it needs not, since it treats them alike\. The marking on the chip names the exact part, for a datasheet or another tool\.$/u);
+      assert.match(connected.chip, /^The chip answers with the ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016: [^.]+, 4,194,304\u00a0bytes\. Several parts answer with this ID, and the page cannot tell which one this is; it does not need to, since it treats them alike\. The marking on the chip names the exact part, which a datasheet or another tool asks for\.$/u);
       assert.equal(connected.step, 'The programmer is connected.');
 
       const read = await clickStep(session, '#read-old');
-      assert.equal(read.step, 'Power off, put the 16 MiB chip on the clip. Then press "Write the new chip"; with a ' +
+      assert.equal(read.step, 'Power off, then put the clip on the 16\u00a0MiB chip. Then press \u201cWrite the new chip\u201d; with a ' +
         'CH341A, plug it in again first.');
       assert.deepEqual(read.reads, ['old-chip-read-1.bin', 'old-chip-read-2.bin']);
       assert.ok(read.image, 'the image is on offer');
@@ -180,11 +180,11 @@ for (const { programmer, oldChip, newChip } of SWAPS) {
 
       await putChip(session, [`chip=${newChip}`, 'status=0x1c'], Buffer.alloc(NEW_SIZE, 0xff));
       const written = await clickStep(session, '#write-new');
-      assert.equal(written.step, 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. ' +
-        'Power off, take the clip off, and fit the chip to the device.');
+      assert.equal(written.step, 'Done: the new chip holds the image, all 16,777,216\u00a0bytes read back the same. ' +
+        'Power off and take the clip off: the device can start from the new chip.');
       assert.match(written.note, /^The image to write is old-chip-read-1_128\.bin, made from the old chip of ID [0-9A-F]{2}\u00a0[0-9A-F]{2}\u00a016, read at .+\. The new chip's block protection was on \(status 0x1C\)/u);
       assert.deepEqual(written.reads, ['old-chip-read-1.bin', 'old-chip-read-2.bin', 'new-chip-read-back.bin']);
-      assert.match(written.readBack, /are identical: all 16,777,216 bytes are the same\. The new chip holds the image\./u);
+      assert.match(written.readBack, /are identical: all 16,777,216\u00a0bytes are the same\. The new chip holds the image\./u);
 
       const native = runNative(TOOL, scratch, 'old-chip-read-1.bin', old);
       assert.equal(native.status, 0, native.printed);
@@ -226,7 +226,7 @@ const FAULTS = [
     name: 'no chip on the clip (all 0xFF) is said, not an unknown chip, and nothing is offered to read',
     programmer: 'ch341a', chip: ['chip=MX25L3206E', 'fault=no-power'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect'],
-    chipLine: /^The chip answers with the ID FF\u00a0FF\u00a0FF, which no chip has: there is no chip on the clip/u,
+    chipLine: /^The chip answers with the ID FF\u00a0FF\u00a0FF, which no chip has: the clip holds no chip/u,
     step: '', buttons: [],
   },
   {
@@ -239,14 +239,14 @@ const FAULTS = [
     name: 'a 1.8 V chip on a CH341A stops before anything is read',
     programmer: 'ch341a', chip: ['chip=W25Q32FW'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect'],
-    chipLine: /^The chip answers with the ID EF\u00a060\u00a016: Winbond W25Q32FW \/ W25Q32DW, 4,194,304 bytes\. .* It is a 1\.8\u00a0V chip, and a CH341A drives its lines at 3\.3\u00a0V or 5\u00a0V, which can damage it: nothing was read\./u,
+    chipLine: /^The chip answers with the ID EF\u00a060\u00a016: Winbond W25Q32FW \/ W25Q32DW, 4,194,304\u00a0bytes\. .* It is a 1\.8\u00a0V chip, and a CH341A drives its lines at 3\.3\u00a0V or 5\u00a0V, which can damage it: nothing was read\./u,
     step: '', buttons: [],
   },
   {
     name: 'a flaky clip gives two reads that differ: both are on offer, neither is widened',
     programmer: 'serprog', chip: ['chip=GD25Q32C', 'fault=flaky:7'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect', 'read'],
-    step: /^The two reads of the old chip differ in [\d,]+ bytes: the clip is loose\. Both reads are on offer below/u,
+    step: /^The two reads of the old chip differ in [\d,]+\u00a0bytes: the clip is loose\. Both reads can still be saved below/u,
     reads: ['old-chip-read-1.bin', 'old-chip-read-2.bin'], image: false, secondRead: /differs from old-chip-read-1\.bin in/u,
   },
   {
@@ -254,7 +254,7 @@ const FAULTS = [
     programmer: 'ch341a', chip: ['chip=MX25L3233F'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect', 'read', 'write'],
     step: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: it has most likely ' +
-      'not been swapped, and writing it would destroy the only original. Power off and put the new chip on the clip.',
+      'not been swapped, and writing it would destroy the only original. Power off and put the clip on the new chip.',
     buttons: ['read-old', 'write-new'],
     oldUnchanged: true,
   },
@@ -262,7 +262,7 @@ const FAULTS = [
     name: 'a new chip of another size is not written',
     programmer: 'serprog', withImage: true, chip: ['chip=W25Q32JV'], contents: () => Buffer.alloc(OLD_SIZE, 0x5a),
     steps: ['connect', 'write'],
-    step: 'This chip holds 4,194,304 bytes, and the image 16,777,216 bytes: it is not written. Put the 16\u00a0MiB chip on the clip.',
+    step: 'This chip holds 4,194,304\u00a0bytes, and the image 16,777,216\u00a0bytes: it is not written. Put the clip on the 16\u00a0MiB chip.',
     oldUnchanged: true,
   },
   {
@@ -277,7 +277,7 @@ const FAULTS = [
     programmer: 'ch341a', withImage: true, chip: ['chip=MX25L12835F'], contents: erased,
     steps: ['connect', 'unplug', 'write'], unplugAfter: 23000000,
     step: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is partly ' +
-      'written; write it again once the programmer is connected again. The image and the reads are still on offer.',
+      'written; write it again once the programmer is connected again. The image and the reads can still be saved below.',
     buttons: ['read-old', 'write-new'], image: true, partlyWritten: true,
   },
   {
@@ -285,15 +285,15 @@ const FAULTS = [
     programmer: 'serprog', withImage: true, chip: ['chip=GD25Q128C'], contents: erased,
     steps: ['connect', 'unplug', 'write'], unplugAfter: 10000000,
     step: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is partly ' +
-      'written; write it again once the programmer is connected again. The image and the reads are still on offer.',
+      'written; write it again once the programmer is connected again. The image and the reads can still be saved below.',
     buttons: ['read-old', 'write-new'], image: true, partlyWritten: true,
   },
   {
     name: 'a chip left partly written by an unplug is written again, and verified, with one press once the programmer is back',
     programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
     steps: ['connect', 'unplug', 'write', 'replug', 'write'], unplugAfter: 10000000,
-    step: 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. Power off, take the clip ' +
-      'off, and fit the chip to the device.',
+    step: 'Done: the new chip holds the image, all 16,777,216\u00a0bytes read back the same. Power off and take the clip ' +
+      'off: the device can start from the new chip.',
     writtenWhole: true,
   },
   {
@@ -382,8 +382,8 @@ for (const fault of FAULTS) {
 
 const bench = (session, call, ...args) => session.evaluate(async (name, list) => (await window.__bench)[name](...list), call, args);
 const LOST = /stopped answering|unplugged/u;
-const DONE = 'Done: the new chip holds the image, all 16,777,216 bytes read back the same. Power off, take the clip ' +
-  'off, and fit the chip to the device.';
+const DONE = 'Done: the new chip holds the image, all 16,777,216\u00a0bytes read back the same. Power off and take the clip ' +
+  'off: the device can start from the new chip.';
 const otherDump = () => patternedSource(OLD_SIZE).map((byte, i) => byte ^ (i % 251));
 
 // Starts the write and cancels it once it is under way.
@@ -423,13 +423,13 @@ const OWNED = [
     name: 'serial answers handed over in small pieces are read whole',
     programmer: 'serprog', chip: ['chip=MX25L3233F'], contents: () => patternedSource(OLD_SIZE),
     steps: [{ bench: ['chunkSerial', 7] }, 'connect', 'read'],
-    step: /^Power off, put the 16 MiB chip on the clip\./u, secondRead: /are identical/u,
+    step: /^Power off, then put the clip on the 16\u00a0MiB chip\./u, secondRead: /are identical/u,
   },
   {
     name: 'a serprog board behind a UART bridge is told how long each read will take at its rate',
     programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
     steps: [{ bench: ['bridge', 0x1a86, 0x7523] }, 'connect'],
-    step: 'The programmer is connected.', note: /^At 115,200 baud, each read of the old chip takes about 7 minutes\.$/u,
+    step: 'The programmer is connected.', note: /^At 115,200 baud, each read of the old chip takes about 7\u00a0minutes\.$/u,
     buttons: ['read-old', 'write-new'],
   },
   {
@@ -471,7 +471,7 @@ const OWNED = [
     programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect', 'read', { swap: [['chip=GD25Q32C'], otherDump()] }, { bench: ['unplugAfter', 1000000] }, 'read',
       { swap: [['chip=W25Q128JV'], Buffer.alloc(NEW_SIZE, 0xff)] }, 'write'],
-    step: /^The image on offer, old-chip-read-1_128\.bin, was made before the page read or connected another old chip/u,
+    step: /^The image ready to write, old-chip-read-1_128\.bin, was made before the page read or connected another old chip/u,
     buttons: ['read-old', 'write-new', 'write-anyway'], erasedUnchanged: true,
   },
   {
@@ -497,14 +497,14 @@ const OWNED = [
     name: 'a chip whose ID and SFDP disagree on its size is neither read nor written',
     programmer: 'serprog', withImage: true, chip: ['chip=GD25Q32C', 'sfdp-size=16777216'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect'],
-    chipLine: /Its ID gives its size as 4,194,304 bytes, and its SFDP table as 16,777,216 bytes: the page cannot tell which is right/u,
+    chipLine: /Its ID gives its size as 4,194,304\u00a0bytes, and its SFDP table as 16,777,216\u00a0bytes: the page cannot tell which is right/u,
     buttons: [], oldUnchanged: true,
   },
   {
     name: 'another dump picked during a write: the read-back is compared with the image written',
     programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV'], contents: erased,
     steps: ['connect', { pickDuringWrite: otherDump }],
-    step: DONE, readBack: /are identical: all 16,777,216 bytes are the same\./u, writtenWhole: true,
+    step: DONE, readBack: /are identical: all 16,777,216\u00a0bytes are the same\./u, writtenWhole: true,
   },
 ];
 
@@ -547,9 +547,9 @@ OWNED.push(
     name: 'a bit that does not stick is said by the verify, with no "Done"',
     programmer: 'serprog', withImage: true, chip: ['chip=W25Q128JV', `fault=stuck:${STUCK_LATE}`], contents: erased,
     steps: ['connect', 'write'],
-    step: `The new chip differs from the image in 1 byte, the first at 0x${STUCK_LATE.toString(16).toUpperCase()} (see below): ` +
+    step: `The new chip differs from the image in 1\u00a0byte, the first at 0x${STUCK_LATE.toString(16).toUpperCase()} (see below): ` +
       'write it again, and if it differs again, reseat the clip.',
-    readBack: /^new-chip-read-back\.bin differs from board_128\.bin in 1 byte\./u,
+    readBack: /^new-chip-read-back\.bin differs from board_128\.bin in 1\u00a0byte\./u,
   },
   {
     name: 'a first block that does not stick stops the write before the rest',
@@ -574,7 +574,7 @@ OWNED.push(
     name: 'a 16 MiB part without SFDP is sized by its ID and written',
     programmer: 'ch341a', withImage: true, chip: ['chip=W25Q128JV', 'sfdp-size=none'], contents: erased,
     steps: ['connect', 'write'],
-    chipLine: /^The chip answers with the ID EF\u00a040\u00a018: Winbond W25Q128BV \/ W25Q128FV \/ W25Q128JV, 16,777,216 bytes\./u,
+    chipLine: /^The chip answers with the ID EF\u00a040\u00a018: Winbond W25Q128BV \/ W25Q128FV \/ W25Q128JV, 16,777,216\u00a0bytes\./u,
     step: DONE, writtenWhole: true,
   },
   {
@@ -599,8 +599,8 @@ OWNED.push(
     name: '"Read the old chip" with the new chip on the clip reads nothing of it',
     programmer: 'serprog', chip: ['chip=W25Q32JV'], contents: () => patternedSource(OLD_SIZE),
     steps: ['connect', 'read', { swap: [['chip=W25Q128JV'], Buffer.alloc(NEW_SIZE, 0xff)] }, 'read'],
-    step: 'This chip holds 16,777,216 bytes, and the old chip of this job holds 4,194,304 bytes: put the old chip on ' +
-      'the clip.',
+    step: 'This chip holds 16,777,216\u00a0bytes, and an old chip holds 4,194,304\u00a0bytes: put the clip on ' +
+      'the old chip.',
     erasedUnchanged: true,
   },
   {
@@ -684,7 +684,7 @@ if (PACED_ONLY) {
       await clickStep(session, CONNECT.ch341a);
       await bench(session, 'pace', PACE_US);
       const read = await clickStep(session, '#read-old');
-      assert.equal(read.step, 'Power off, put the 16 MiB chip on the clip. Then press "Write the new chip"; with a ' +
+      assert.equal(read.step, 'Power off, then put the clip on the 16\u00a0MiB chip. Then press \u201cWrite the new chip\u201d; with a ' +
         'CH341A, plug it in again first.');
       assert.match(read.secondRead, /are identical/u);
       assert.deepEqual(session.problems, [], 'errors in the page');

@@ -13,9 +13,18 @@
 // - A text that depends on a number is an object of plural forms, keyed by
 //   the categories of Intl.PluralRules for the language (one, few, many,
 //   other...); the number is {count}.
-// - \u00a0 keeps a number with its unit on one line.
+// - \u00a0 keeps a number with its unit on one line, "16\u00a0MiB", and
+//   \u2011 a compound that holds one, "16\u2011MiB\u2011Image".
+// - `quotes` are the table's quotation marks, and the only ones its texts
+//   use; `apostrophe` is its one apostrophe, ' or \u2019.
+// - `address` is how the texts speak to the reader (tu or Lei, du or Sie):
+//   web/languages.cjs knows each language's forms, and refuses a pronoun or
+//   an imperative of another.
+// - `glossary` gives the one word for each thing the reader handles and
+//   does, and `ruledOut` the words, as patterns, that the table must not
+//   use for them, each with why; a text that uses one is refused.
 //
-// Glossary, for words that must stay the same all through:
+// What the words mean, so that every table says the same:
 // - dump: the file that the flash programmer read from the old 4 MiB chip
 // - image: the 16 MiB file that the page makes from the dump
 // - chip: the flash chip, old (4 MiB) or new (16 MiB)
@@ -26,8 +35,29 @@
 module.exports = {
   code: 'en',
   name: 'English',
-  // Around a name whose spaces at its ends would not show.
+  // Around a name whose spaces at its ends would not show, and around
+  // whatever a text quotes.
   quotes: ['\u201c', '\u201d'],
+  apostrophe: "'",
+  address: 'you',
+  glossary: {
+    chip: 'chip',
+    clip: 'clip',
+    programmer: 'programmer',
+    read: 'read',
+    write: 'write',
+    save: 'save',
+    verify: 'read back',
+    powerOff: 'power off',
+    plugIn: 'plug in',
+    board: 'board',
+    pin: 'pin',
+    layout: 'layout',
+  },
+  ruledOut: {
+    '[Ss]av(?:e|ed|ing) (?:the|a|it|this) (?:new |old )?chip': 'a chip is written, a file saved',
+    '[Bb]urn': 'a chip is written, not burnt',
+  },
   texts: {
     // Between two sentences of one message.
     sentenceGap: ' ',
@@ -58,11 +88,10 @@ module.exports = {
     computing: 'computing\u2026',
     notComputed: '(not computed for a file of {size})',
     notReadAgain: '(the file could not be read again)',
-    readBackHelp: 'After programming the new chip, read it back (for instance ' +
-      '`flashrom -p <programmer> -r readback.bin`) and pick the read-back below, under "Read-back of the ' +
-      'new chip": the page compares it with the image. Elsewhere, `sha256sum readback.bin` on Linux ' +
-      "(`shasum -a 256 readback.bin` on macOS), or `Get-FileHash readback.bin` in PowerShell, must print " +
-      "the image's SHA-256 above.",
+    readBackHelp: 'After programming the new chip, read it back (for instance `flashrom -p <programmer> -r ' +
+      'readback.bin`) and pick the read-back below, under “Read-back of the new chip”: the page compares ' +
+      'it with the image. Elsewhere, `sha256sum readback.bin` on Linux (`shasum -a 256 readback.bin` on ' +
+      'macOS), or `Get-FileHash readback.bin` in PowerShell, must print the image\'s SHA-256 above.',
     compareHeading: 'Compare reads',
     compareIntro: 'Read the old chip twice and compare the two reads before you widen one: a loose ' +
       'clip gives reads that differ. After programming the new chip, compare its read-back with the ' +
@@ -89,15 +118,14 @@ module.exports = {
       'widen the dump again; if that goes wrong too, please report the line below.',
 
     cutSplitsALetter: {
-      one: 'The name {name} cannot be cut {count} byte from its end without splitting a letter. ' +
-        'Give the name of the image above and widen it again.',
-      other: 'The name {name} cannot be cut {count} bytes from its end without splitting a letter. ' +
-        'Give the name of the image above and widen it again.',
+      one: 'The name {name} cannot be cut {count}\u00a0byte from its end without splitting a letter. Give the name ' +
+        'of the image above and widen it again.',
+      other: 'The name {name} cannot be cut {count}\u00a0bytes from its end without splitting a letter. Give the name ' +
+        'of the image above and widen it again.',
     },
     nameIsTheDumps: "The image name {name} is the dump's own name: the image needs one of its own.",
-    nameTooLong: 'The image name {name} is {size} long, and browsers save a file under a name of at ' +
-      'most {most} bytes.',
-    nameHoldsSlash: 'The image name {name} holds a "/", and a download goes into no folder.',
+    nameTooLong: 'The image name {name} is {size} long, and browsers save a file under a name of at most {most}\u00a0bytes.',
+    nameHoldsSlash: 'The image name {name} holds a “/”, and a download goes into no folder.',
     nameHasEdgeSpaces: 'The image name {name} begins or ends with a space, which browsers take off.',
     nameBeginsWithDot: 'The image name {name} begins with a dot, which browsers take off.',
     nameEndsWithDot: 'The image name {name} ends with a dot, which browsers take off.',
@@ -108,10 +136,10 @@ module.exports = {
     shortDump: '{name} is {size} long; the dump of a 4\u00a0MiB chip is {dumpSize}. Read the chip again, ' +
       'with the programmer set to the right chip, and widen that dump.',
     nameTooShort: {
-      one: 'A name of fewer than {count} byte gives no image name: type the name of the image in the ' +
-        'field "Name of the 16\u00a0MiB image" and widen it again.',
-      other: 'A name of fewer than {count} bytes gives no image name: type the name of the image in ' +
-        'the field "Name of the 16\u00a0MiB image" and widen it again.',
+      one: 'A name of fewer than {count}\u00a0byte gives no image name: type the name of the image in the field ' +
+        '“Name of the 16\u00a0MiB image” and widen it again.',
+      other: 'A name of fewer than {count}\u00a0bytes gives no image name: type the name of the image in the field ' +
+        '“Name of the 16\u00a0MiB image” and widen it again.',
     },
 
     notADump: '{name} is not the dump of a 4\u00a0MiB chip.',
@@ -177,8 +205,8 @@ module.exports = {
       'made from this dump would boot with no working radio.',
     readBackIdentical: 'The new chip holds the image.',
     differs: {
-      one: '{name} differs from {reference} in {count} byte.',
-      other: '{name} differs from {reference} in {count} bytes.',
+      one: '{name} differs from {reference} in {count}\u00a0byte.',
+      other: '{name} differs from {reference} in {count}\u00a0bytes.',
     },
     firstInHead: 'The first is at {offset}, in the kept head (0x000000\u20130x3EFFFF).',
     firstInDumpTail: 'The first is at {offset}, in the last 64\u00a0KiB, which move to the end ' +
@@ -211,26 +239,24 @@ module.exports = {
       'chips elsewhere and widen the dump below.',
     noProgrammerChosen: 'No programmer was chosen.',
     connected: 'The programmer is connected.',
-    connectAgain: 'The programmer is not connected: plug it in, press a Connect button above, then press ' +
-      'the same button below again.',
-    noChipAnswers: 'The chip answers with the ID {id}, which no chip has: there is no chip on the clip, ' +
-      'the clip does not touch every pin, or the chip has no power. Check the clip (its red wire on pin ' +
-      '1) and connect again.',
+    connectAgain: 'The programmer is not connected: plug it in, press “Connect a CH341A” or “Connect a serprog ' +
+      'programmer” above, then press this step\'s button again.',
+    noChipAnswers: 'The chip answers with the ID {id}, which no chip has: the clip holds no chip, the clip does not ' +
+      'touch every pin, or the chip has no power. Check the clip (its red wire on pin 1) and connect again.',
     chipDataLow: 'The chip answers with the ID {id}: its data line is held low, most likely by a clip ' +
       'that does not touch or by the board around the chip. Check the clip and connect again.',
     chipFound: 'The chip answers with the ID {id}: {chip}, {size}.',
     chipUnknown: 'The chip answers with the ID {id}, which the page does not know; it holds {size}.',
     chipUnknownSize: 'The chip answers with the ID {id}, which the page does not know, and does not ' +
       'say its size.',
-    chipShared: 'Several parts answer with this ID, and the page cannot tell which one this is; it ' +
-      'needs not, since it treats them alike. The marking on the chip names the exact part, for a ' +
-      'datasheet or another tool.',
+    chipShared: 'Several parts answer with this ID, and the page cannot tell which one this is; it does not need to, ' +
+      'since it treats them alike. The marking on the chip names the exact part, which a datasheet or ' +
+      'another tool asks for.',
     lowVoltageOnCh341a: 'It is a 1.8\u00a0V chip, and a CH341A drives its lines at 3.3\u00a0V or 5\u00a0V, ' +
       'which can damage it: nothing was read. Put a 1.8\u00a0V adapter between the CH341A and the clip, ' +
       'then connect again.',
     lowVoltage: 'It is a 1.8\u00a0V chip: go on only if the programmer runs it at 1.8\u00a0V.',
-    notTheOldSize: 'This chip holds {size}, and the old chip of this job holds {dumpSize}: put the old ' +
-      'chip on the clip.',
+    notTheOldSize: 'This chip holds {size}, and an old chip holds {dumpSize}: put the clip on the old chip.',
     readingOldFirst: 'Reading the old chip, the first time\u2026',
     readingOldSecond: 'Reading the old chip, the second time\u2026',
     readingFirst: 'First read: {done} of {total}, {rate}, {left} left.',
@@ -242,21 +268,21 @@ module.exports = {
     verifying: 'Reading back: {done} of {total}, {rate}, {left} left.',
     verifyingStarting: 'Reading back: {done} of {total}.',
     readsDiffer: {
-      one: 'The two reads of the old chip differ in {count} byte: the clip is loose. Both reads are ' +
-        'on offer below; reseat the clip and read the old chip again.',
-      other: 'The two reads of the old chip differ in {count} bytes: the clip is loose. Both reads are ' +
-        'on offer below; reseat the clip and read the old chip again.',
+      one: 'The two reads of the old chip differ in {count}\u00a0byte: the clip is loose. Both reads can still be ' +
+        'saved below; reseat the clip and read the old chip again.',
+      other: 'The two reads of the old chip differ in {count}\u00a0bytes: the clip is loose. Both reads can still be ' +
+        'saved below; reseat the clip and read the old chip again.',
     },
     readsAgree: 'The two reads of the old chip agree; the first is widened.',
     readsAgreeNoImage: 'The two reads agree, but no image was made of them: see why below.',
-    swapNow: 'Power off, put the 16 MiB chip on the clip.',
-    thenWrite: 'Then press "Write the new chip"; with a CH341A, plug it in again first.',
+    swapNow: 'Power off, then put the clip on the 16\u00a0MiB chip.',
+    thenWrite: 'Then press “Write the new chip”; with a CH341A, plug it in again first.',
     noImageToWrite: 'There is no image to write yet: read the old chip, or widen a dump below, first.',
-    notSwapped: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: ' +
-      'it has most likely not been swapped, and writing it would destroy the only original. Power off ' +
-      'and put the new chip on the clip.',
-    newChipOtherSize: 'This chip holds {size}, and the image {referenceSize}: it is not written. Put the ' +
-      '16\u00a0MiB chip on the clip.',
+    notSwapped: 'This chip has the same ID and the same first bytes as the old chip read a moment ago: it has most ' +
+      'likely not been swapped, and writing it would destroy the only original. Power off and put the clip ' +
+      'on the new chip.',
+    newChipOtherSize: 'This chip holds {size}, and the image {referenceSize}: it is not written. Put the clip on the ' +
+      '16\u00a0MiB chip.',
     protectionLocked: "The chip's block protection is on (status {value}) and cannot be turned off: its " +
       '/WP pin is most likely held low by the board. Nothing was written. Lift that pin from the board, ' +
       'or tie it to 3.3\u00a0V, or write the chip off the board, then write it again.',
@@ -264,13 +290,13 @@ module.exports = {
       'write, and stays off, since the same bits would protect another range on a chip of another size.',
     writingNew: 'Writing the new chip\u2026',
     verifyingNew: 'Reading the new chip back, to compare it with the image\u2026',
-    writtenAndVerified: 'Done: the new chip holds the image, all {size} read back the same. Power off, ' +
-      'take the clip off, and fit the chip to the device.',
+    writtenAndVerified: 'Done: the new chip holds the image, all {size} read back the same. Power off and take the clip off: ' +
+      'the device can start from the new chip.',
     verifyDiffers: {
-      one: 'The new chip differs from the image in {count} byte, the first at {offset} (see below): ' +
-        'write it again, and if it differs again, reseat the clip.',
-      other: 'The new chip differs from the image in {count} bytes, the first at {offset} (see below): ' +
-        'write it again, and if it differs again, reseat the clip.',
+      one: 'The new chip differs from the image in {count}\u00a0byte, the first at {offset} (see below): write it ' +
+        'again, and if it differs again, reseat the clip.',
+      other: 'The new chip differs from the image in {count}\u00a0bytes, the first at {offset} (see below): write it ' +
+        'again, and if it differs again, reseat the clip.',
     },
     writeCancelled: 'Cancelled: the new chip is partly written; write it again.',
     busyWhileWriting: 'The chip stayed busy and never finished an erase or a page: the new chip is ' +
@@ -279,14 +305,14 @@ module.exports = {
       'Power it off and on, check the clip, and write it again.',
     lostWhileIdentifying: 'The programmer stopped answering, or was unplugged, while the page asked the ' +
       'chip for its ID: nothing was read or written. Plug it in again and connect again.',
-    lostWhileReadingOld: 'The programmer stopped answering, or was unplugged, while reading the old chip: ' +
-      'the old chip is unchanged, and every read that ended is still on offer. Plug it in again, connect ' +
-      'again, and read the old chip again.',
-    lostWhileWriting: 'The programmer stopped answering, or was unplugged, while writing the new chip: ' +
-      'the new chip is partly written; write it again once the programmer is connected again. The image ' +
-      'and the reads are still on offer.',
-    lostWhileVerifying: 'The programmer stopped answering, or was unplugged, while reading the new chip ' +
-      'back: the new chip is written but not checked. Connect again and write it again, which checks it.',
+    lostWhileReadingOld: 'The programmer stopped answering, or was unplugged, while reading the old chip: the old chip is ' +
+      'unchanged, and every read that ended can still be saved below. Plug it in again, connect again, and ' +
+      'read the old chip again.',
+    lostWhileWriting: 'The programmer stopped answering, or was unplugged, while writing the new chip: the new chip is ' +
+      'partly written; write it again once the programmer is connected again. The image and the reads can ' +
+      'still be saved below.',
+    lostWhileVerifying: 'The programmer stopped answering, or was unplugged, while reading the new chip back: the new chip ' +
+      'is written but not checked. Connect again and write it again: every write ends with a read-back.',
     stepsLabel: 'The steps of the swap',
     stepConnect: 'Connect',
     stepRead: 'Read the old chip twice',
@@ -315,7 +341,9 @@ module.exports = {
     complementLocked: 'The chip\'s protection in status register 2 or 3 cannot be turned off: its /WP pin is most likely held low by the board. Nothing was written. Lift that pin from the board, or tie it to 3.3\u00a0V, or write the chip off the board, then write it again.',
     imageFromChip: 'The image to write is {image}, made from the old chip of ID {id}, read at {time}.',
     imageFromFile: 'The image to write is {image}, made from the dump {dump}.',
-    imageOfAnotherChip: 'The image on offer, {image}, was made before the page read or connected another old chip: it may be another device\'s. Read this device\'s old chip, or, if the image is its own, press \u201cWrite this image all the same\u201d.',
+    imageOfAnotherChip: 'The image ready to write, {image}, was made before the page read or connected another old chip: it ' +
+      'may be another device\'s. Read this device\'s old chip, or, if the image is its own, press “Write ' +
+      'this image all the same”.',
     slowLine: 'At {baud} baud, each read of the old chip takes about {left}.',
   },
 };

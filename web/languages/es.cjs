@@ -13,6 +13,28 @@ module.exports = {
   name: 'Español',
   quotes: ['\u00ab', '\u00bb'],
   sameAsEnglish: ['imageEnd'],
+  apostrophe: '\u2019',
+  address: 'usted',
+  glossary: {
+    chip: 'chip',
+    clip: 'pinza',
+    programmer: 'programador',
+    read: 'leer, la lectura',
+    write: 'escribir, la escritura',
+    save: 'guardar',
+    verify: 'releer, la relectura',
+    powerOff: 'cortar la alimentación',
+    plugIn: 'enchufar al USB',
+    board: 'placa',
+    pin: 'pin',
+    layout: 'distribución',
+  },
+  ruledOut: {
+    '[Pp]ata': 'el pin',
+    '[Mm]arca(?!\\p{L})': 'la serigrafía del chip',
+    '[Dd]isposición': 'la distribución',
+    '[Oo]frec\\p{L}*|[Dd]isponible': 'una lectura o una imagen se puede guardar todavía',
+  },
   texts: {
     sentenceGap: ' ',
     language: 'Idioma',
@@ -72,16 +94,16 @@ module.exports = {
     toolEnded: 'romstretcher terminó con el estado {status}.',
 
     cutSplitsALetter: {
-      one: 'Al nombre {name} no se le puede quitar {count} byte del final sin partir un carácter. ' +
-        'Escriba arriba el nombre de la imagen y vuelva a ampliar.',
-      many: 'Al nombre {name} no se le pueden quitar {count} de bytes del final sin partir un carácter. ' +
-        'Escriba arriba el nombre de la imagen y vuelva a ampliar.',
-      other: 'Al nombre {name} no se le pueden quitar {count} bytes del final sin partir un carácter. ' +
-        'Escriba arriba el nombre de la imagen y vuelva a ampliar.',
+      one: 'Al nombre {name} no se le puede quitar {count}\u00a0byte del final sin partir un carácter. Escriba ' +
+        'arriba el nombre de la imagen y vuelva a ampliar.',
+      many: 'Al nombre {name} no se le pueden quitar {count} de bytes del final sin partir un carácter. Escriba ' +
+        'arriba el nombre de la imagen y vuelva a ampliar.',
+      other: 'Al nombre {name} no se le pueden quitar {count}\u00a0bytes del final sin partir un carácter. Escriba ' +
+        'arriba el nombre de la imagen y vuelva a ampliar.',
     },
     nameIsTheDumps: 'El nombre de imagen {name} es el propio nombre del volcado: la imagen necesita uno suyo.',
-    nameTooLong: 'El nombre de imagen {name} ocupa {size}, y los navegadores guardan un archivo con un ' +
-      'nombre de {most} bytes como mucho.',
+    nameTooLong: 'El nombre de imagen {name} ocupa {size}, y los navegadores guardan un archivo con un nombre de ' +
+      '{most}\u00a0bytes como mucho.',
     nameHoldsSlash: 'El nombre de imagen {name} contiene una «/», y una descarga no va a ninguna carpeta.',
     nameHasEdgeSpaces: 'El nombre de imagen {name} empieza o termina con un espacio, que los navegadores quitan.',
     nameBeginsWithDot: 'El nombre de imagen {name} empieza con un punto, que los navegadores quitan.',
@@ -94,12 +116,12 @@ module.exports = {
     shortDump: '{name} ocupa {size}; el volcado de un chip de 4\u00a0MiB ocupa {dumpSize}. Vuelva a leer ' +
       'el chip, con el programador ajustado al chip correcto, y amplíe ese volcado.',
     nameTooShort: {
-      one: 'Un nombre de menos de {count} byte no da nombre de imagen: escriba el nombre de la imagen ' +
-        'en el campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
-      many: 'Un nombre de menos de {count} de bytes no da nombre de imagen: escriba el nombre de la ' +
-        'imagen en el campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
-      other: 'Un nombre de menos de {count} bytes no da nombre de imagen: escriba el nombre de la ' +
-        'imagen en el campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
+      one: 'Un nombre de menos de {count}\u00a0byte no da nombre de imagen: escriba el nombre de la imagen en el ' +
+        'campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
+      many: 'Un nombre de menos de {count} de bytes no da nombre de imagen: escriba el nombre de la imagen en el ' +
+        'campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
+      other: 'Un nombre de menos de {count}\u00a0bytes no da nombre de imagen: escriba el nombre de la imagen en el ' +
+        'campo «Nombre de la imagen de 16\u00a0MiB» y vuelva a ampliar.',
     },
 
     notADump: '{name} no es el volcado de un chip de 4\u00a0MiB.',
@@ -165,18 +187,17 @@ module.exports = {
     secondReadStillHeldLow: 'Las dos lecturas han fallado igual: todos los bytes valen {value}, así que una ' +
       'línea de datos del chip sigue forzada a nivel bajo. Revise la pinza y sus contactos y ' +
       'vuelva a leer el chip; no amplíe ninguna de las dos lecturas.',
-    secondReadBothRepeat: 'Las dos lecturas se repiten cada {mebibytes}\u00a0MiB: lo más probable es que el ' +
-      'chip sea de {mebibytes}\u00a0MiB, o que el programador esté ajustado a otro chip. Revise la ' +
-      'serigrafía del chip, ajuste el programador a él y vuelva a leerlo: esta disposición es para ' +
-      'un chip de 4\u00a0MiB.',
+    secondReadBothRepeat: 'Las dos lecturas se repiten cada {mebibytes}\u00a0MiB: lo más probable es que el chip sea de ' +
+      '{mebibytes}\u00a0MiB, o que el programador esté ajustado a otro chip. Revise la serigrafía del chip, ' +
+      'ajuste el programador a él y vuelva a leerlo: esta distribución es para un chip de 4\u00a0MiB.',
     secondReadBothEmptyTail: 'En las dos lecturas, todos los bytes de los últimos 64\u00a0KiB valen {value}, ' +
       'justo donde van los datos de calibración de la radio: los datos del chip viejo no están en ' +
       'este volcado. Conserve el chip viejo; un chip nuevo hecho con este volcado arrancaría sin ' +
       'radio que funcione.',
     differs: {
-      one: '{name} difiere de {reference} en {count} byte.',
+      one: '{name} difiere de {reference} en {count}\u00a0byte.',
       many: '{name} difiere de {reference} en {count} de bytes.',
-      other: '{name} difiere de {reference} en {count} bytes.',
+      other: '{name} difiere de {reference} en {count}\u00a0bytes.',
     },
     firstInHead: 'El primer byte distinto está en {offset}, en el principio conservado (0x000000–0x3EFFFF).',
     firstInDumpTail: 'El primer byte distinto está en {offset}, en los últimos 64\u00a0KiB, que pasan al ' +
@@ -209,25 +230,24 @@ module.exports = {
       'los chips en otro lugar y amplíe el volcado más abajo.',
     noProgrammerChosen: 'No se eligió ningún programador.',
     connected: 'El programador está conectado.',
-    connectAgain: 'El programador no está conectado: conéctelo, pulse un botón Conectar más arriba y luego ' +
-      'otra vez el mismo botón más abajo.',
-    noChipAnswers: 'El chip responde con el ID {id}, que ningún chip tiene: no hay chip en la pinza, la ' +
-      'pinza no toca todas las patas o el chip no tiene alimentación. Revise la pinza (su cable rojo en la ' +
-      'pata 1) y vuelva a conectar.',
+    connectAgain: 'El programador no está conectado: enchúfelo al USB, pulse «Conectar un CH341A» o «Conectar un ' +
+      'programador serprog» más arriba y luego otra vez el botón de este paso.',
+    noChipAnswers: 'El chip responde con el ID {id}, que ningún chip tiene: la pinza no está puesta en ningún chip, no ' +
+      'toca todos los pines o el chip no tiene alimentación. Revise la pinza (su cable rojo en el pin 1) y ' +
+      'vuelva a conectar.',
     chipDataLow: 'El chip responde con el ID {id}: su línea de datos está en bajo, casi siempre por una ' +
       'pinza que no hace contacto o por la placa alrededor del chip. Revise la pinza y vuelva a conectar.',
     chipFound: 'El chip responde con el ID {id}: {chip}, {size}.',
     chipUnknown: 'El chip responde con el ID {id}, que la página no conoce; contiene {size}.',
     chipUnknownSize: 'El chip responde con el ID {id}, que la página no conoce, y no dice su tamaño.',
-    chipShared: 'Varios componentes responden con este ID, y la página no puede saber cuál es; no lo ' +
-      'necesita, porque los trata a todos igual. La marca del chip nombra el componente exacto, para una ' +
-      'hoja de datos u otra herramienta.',
+    chipShared: 'Varios componentes responden con este ID, y la página no puede saber cuál es; no lo necesita, ' +
+      'porque los trata a todos igual. La serigrafía del chip nombra el componente exacto, que una hoja de ' +
+      'datos u otra herramienta piden.',
     lowVoltageOnCh341a: 'Es un chip de 1,8\u00a0V, y un CH341A maneja sus líneas a 3,3\u00a0V o 5\u00a0V, lo ' +
       'que puede dañarlo: no se leyó nada. Ponga un adaptador de 1,8\u00a0V entre el CH341A y la pinza, y ' +
       'vuelva a conectar.',
     lowVoltage: 'Es un chip de 1,8\u00a0V: siga solo si el programador lo alimenta a 1,8\u00a0V.',
-    notTheOldSize: 'Este chip contiene {size}, y el chip viejo de este trabajo {dumpSize}: ponga el chip ' +
-      'viejo en la pinza.',
+    notTheOldSize: 'Este chip contiene {size}, y un chip viejo {dumpSize}: ponga la pinza en el chip viejo.',
     readingOldFirst: 'Leyendo el chip viejo por primera vez\u2026',
     readingOldSecond: 'Leyendo el chip viejo por segunda vez\u2026',
     readingFirst: 'Primera lectura: {done} de {total}, {rate}, faltan {left}.',
@@ -239,58 +259,58 @@ module.exports = {
     verifying: 'Relectura: {done} de {total}, {rate}, faltan {left}.',
     verifyingStarting: 'Relectura: {done} de {total}.',
     readsDiffer: {
-      one: 'Las dos lecturas del chip viejo difieren en {count} byte: la pinza está floja. Ambas lecturas ' +
-        'se ofrecen más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
-      many: 'Las dos lecturas del chip viejo difieren en {count} de bytes: la pinza está floja. Ambas ' +
-        'lecturas se ofrecen más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
-      other: 'Las dos lecturas del chip viejo difieren en {count} bytes: la pinza está floja. Ambas ' +
-        'lecturas se ofrecen más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
+      one: 'Las dos lecturas del chip viejo difieren en {count}\u00a0byte: la pinza está floja. Ambas lecturas se ' +
+        'pueden guardar todavía más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
+      many: 'Las dos lecturas del chip viejo difieren en {count} de bytes: la pinza está floja. Ambas lecturas ' +
+        'se pueden guardar todavía más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
+      other: 'Las dos lecturas del chip viejo difieren en {count}\u00a0bytes: la pinza está floja. Ambas lecturas se ' +
+        'pueden guardar todavía más abajo; vuelva a colocar la pinza y lea otra vez el chip viejo.',
     },
     readsAgree: 'Las dos lecturas del chip viejo coinciden; se amplía la primera.',
     readsAgreeNoImage: 'Las dos lecturas coinciden, pero no se hizo ninguna imagen con ellas: el motivo está ' +
       'más abajo.',
-    swapNow: 'Apague, ponga el chip de 16 MiB en la pinza.',
-    thenWrite: 'Luego pulse «Escribir el chip nuevo»; un CH341A, vuelva a conectarlo antes.',
+    swapNow: 'Corte la alimentación y luego ponga la pinza en el chip de 16\u00a0MiB.',
+    thenWrite: 'Luego pulse «Escribir el chip nuevo»; si usa un CH341A, vuelva a enchufarlo antes.',
     noImageToWrite: 'Todavía no hay imagen que escribir: lea primero el chip viejo, o amplíe un volcado ' +
       'más abajo.',
-    notSwapped: 'Este chip tiene el mismo ID y los mismos primeros bytes que el chip viejo leído hace un ' +
-      'momento: lo más probable es que no se haya cambiado, y escribirlo destruiría el único original. ' +
-      'Apague y ponga el chip nuevo en la pinza.',
-    newChipOtherSize: 'Este chip contiene {size}, y la imagen {referenceSize}: no se escribe. Ponga el chip ' +
-      'de 16\u00a0MiB en la pinza.',
-    protectionLocked: 'La protección de bloques del chip está activa (estado {value}) y no se puede quitar: ' +
-      'lo más probable es que la placa tenga su pata /WP en bajo. No se escribió nada. Levante esa pata de ' +
-      'la placa, únala a 3,3\u00a0V o escriba el chip fuera de la placa, y luego escríbalo otra vez.',
+    notSwapped: 'Este chip tiene el mismo ID y los mismos primeros bytes que el chip viejo leído hace un momento: lo ' +
+      'más probable es que no se haya cambiado, y escribirlo destruiría el único original. Corte la ' +
+      'alimentación y ponga la pinza en el chip nuevo.',
+    newChipOtherSize: 'Este chip contiene {size}, y la imagen {referenceSize}: no se escribe. Ponga la pinza en el chip de ' +
+      '16\u00a0MiB.',
+    protectionLocked: 'La protección de bloques del chip está activa (estado {value}) y no se puede quitar: lo más ' +
+      'probable es que la placa tenga su pin /WP en bajo. No se escribió nada. Levante ese pin de la ' +
+      'placa, únalo a 3,3\u00a0V o escriba el chip fuera de la placa, y luego vuelva a escribirlo.',
     protectionCleared: 'La protección de bloques del chip nuevo estaba activa (estado {value}): se quita para ' +
       'escribir y queda quitada, porque los mismos bits protegerían otra zona en un chip de otro tamaño.',
     writingNew: 'Escribiendo el chip nuevo\u2026',
     verifyingNew: 'Releyendo el chip nuevo para compararlo con la imagen\u2026',
-    writtenAndVerified: 'Listo: el chip nuevo contiene la imagen, los {size} releídos son iguales. Apague, ' +
-      'quite la pinza y monte el chip en el aparato.',
+    writtenAndVerified: 'Listo: el chip nuevo contiene la imagen, los {size} releídos son iguales. Corte la alimentación y ' +
+      'quite la pinza: el aparato puede arrancar desde el chip nuevo.',
     verifyDiffers: {
-      one: 'El chip nuevo difiere de la imagen en {count} byte, el primero en {offset} (vea más abajo): ' +
+      one: 'El chip nuevo difiere de la imagen en {count}\u00a0byte, el primero en {offset} (vea más abajo): ' +
         'escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
-      many: 'El chip nuevo difiere de la imagen en {count} de bytes, el primero en {offset} (vea más ' +
-        'abajo): escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
-      other: 'El chip nuevo difiere de la imagen en {count} bytes, el primero en {offset} (vea más abajo): ' +
+      many: 'El chip nuevo difiere de la imagen en {count} de bytes, el primero en {offset} (vea más abajo): ' +
+        'escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
+      other: 'El chip nuevo difiere de la imagen en {count}\u00a0bytes, el primero en {offset} (vea más abajo): ' +
         'escríbalo otra vez y, si vuelve a diferir, recoloque la pinza.',
     },
     writeCancelled: 'Cancelado: el chip nuevo está escrito solo en parte; escríbalo otra vez.',
-    busyWhileWriting: 'El chip siguió ocupado y nunca terminó un borrado o una página: el chip nuevo está ' +
-      'escrito solo en parte. Apáguelo y enciéndalo, revise la pinza y escríbalo otra vez.',
-    busyStatusWrite: 'El chip siguió ocupado después de cambiar su protección; no se escribió nada más. ' +
-      'Apáguelo y enciéndalo, revise la pinza y escríbalo otra vez.',
+    busyWhileWriting: 'El chip siguió ocupado y nunca terminó un borrado o una página: el chip nuevo está escrito solo en ' +
+      'parte. Corte y restablezca su alimentación, revise la pinza y escríbalo otra vez.',
+    busyStatusWrite: 'El chip siguió ocupado después de cambiar su protección; no se escribió nada más. Corte y ' +
+      'restablezca su alimentación, revise la pinza y escríbalo otra vez.',
     lostWhileIdentifying: 'El programador dejó de responder, o se desconectó, mientras la página pedía su ' +
       'ID al chip: no se leyó ni escribió nada. Vuelva a enchufarlo y a conectar.',
-    lostWhileReadingOld: 'El programador dejó de responder, o se desconectó, mientras leía el chip viejo: ' +
-      'el chip viejo no cambió, y cada lectura terminada se sigue ofreciendo. Vuelva a enchufarlo, a ' +
+    lostWhileReadingOld: 'El programador dejó de responder, o se desconectó, mientras leía el chip viejo: el chip viejo no ' +
+      'cambió, y cada lectura terminada se puede guardar todavía más abajo. Vuelva a enchufarlo, a ' +
       'conectar y a leer el chip viejo.',
-    lostWhileWriting: 'El programador dejó de responder, o se desconectó, mientras escribía el chip nuevo: ' +
-      'el chip nuevo está escrito solo en parte; escríbalo otra vez cuando el programador esté conectado ' +
-      'de nuevo. La imagen y las lecturas se siguen ofreciendo.',
-    lostWhileVerifying: 'El programador dejó de responder, o se desconectó, mientras releía el chip nuevo: ' +
-      'el chip nuevo está escrito pero no comprobado. Vuelva a conectar y escríbalo otra vez, lo que lo ' +
-      'comprueba.',
+    lostWhileWriting: 'El programador dejó de responder, o se desconectó, mientras escribía el chip nuevo: el chip nuevo ' +
+      'está escrito solo en parte; escríbalo otra vez cuando el programador esté conectado de nuevo. La ' +
+      'imagen y las lecturas se pueden guardar todavía más abajo.',
+    lostWhileVerifying: 'El programador dejó de responder, o se desconectó, mientras releía el chip nuevo: el chip nuevo ' +
+      'está escrito pero no comprobado. Vuelva a conectar y escríbalo otra vez: cada escritura termina con ' +
+      'una relectura.',
     stepsLabel: 'Los pasos del cambio',
     stepConnect: 'Conectar',
     stepRead: 'Leer dos veces el chip viejo',
@@ -301,7 +321,8 @@ module.exports = {
     programmerBack: 'El programador está conectado de nuevo: el próximo paso lo usa.',
     chipFoundNoSize: 'El chip responde con el ID {id}: {chip}.',
     chipUnknownId: 'El chip responde con el ID {id}, que la página no conoce.',
-    sizesDisagree: 'Su ID da como tamaño {idSize}, y su tabla SFDP {sfdpSize}: la página no puede saber cuál es el correcto, y no lee ni escribe nada de él. Revise la pinza y la marca del chip.',
+    sizesDisagree: 'Su ID da como tamaño {idSize}, y su tabla SFDP {sfdpSize}: la página no puede saber cuál es el ' +
+      'correcto, y no lee ni escribe nada de él. Revise la pinza y la serigrafía del chip.',
     sizeUnknown: 'La página no lee ni escribe nada de un chip cuyo tamaño no puede saber.',
     deniedOnLinux: 'El sistema no deja que el navegador use el CH341A: en Linux necesita una regla de udev. Ejecute `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules` y luego `sudo udevadm control --reload-rules` en una terminal, vuelva a conectar el CH341A y conéctese de nuevo.',
     deniedOnWindows: 'Windows no deja que el navegador use el CH341A: necesita el controlador WinUSB. Instálelo con Zadig (Options, List All Devices, el dispositivo `1A86 5512`, WinUSB, Replace Driver), vuelva a conectar el CH341A y conéctese de nuevo.',
@@ -319,7 +340,9 @@ module.exports = {
     complementLocked: 'La protección del chip en el registro de estado 2 o 3 no se puede desactivar: lo más probable es que la placa mantenga en bajo su pin /WP. No se escribió nada. Levante ese pin de la placa, o conéctelo a 3,3\u00a0V, o escriba el chip fuera de la placa, y escríbalo de nuevo.',
     imageFromChip: 'La imagen que se escribirá es {image}, hecha del chip viejo de ID {id}, leído a las {time}.',
     imageFromFile: 'La imagen que se escribirá es {image}, hecha del volcado {dump}.',
-    imageOfAnotherChip: 'La imagen disponible, {image}, se hizo antes de que la página leyera o conectara otro chip viejo: puede ser de otro aparato. Lea el chip viejo de este aparato o, si la imagen es la suya, pulse \u00abEscribir esta imagen de todos modos\u00bb.',
+    imageOfAnotherChip: 'La imagen lista para escribir, {image}, se hizo antes de que la página leyera o conectara otro chip ' +
+      'viejo: puede ser de otro aparato. Lea el chip viejo de este aparato o, si la imagen es la suya, ' +
+      'pulse «Escribir esta imagen de todos modos».',
     slowLine: 'A {baud} baudios, cada lectura del chip viejo tarda unos {left}.',
   },
 };

@@ -15,6 +15,30 @@ module.exports = {
   name: 'Polski',
   quotes: ['\u201e', '\u201d'],
   sameAsEnglish: ['imageEnd'],
+  apostrophe: '\u2019',
+  address: 'ty',
+  glossary: {
+    chip: 'układ',
+    clip: 'klips',
+    programmer: 'programator',
+    read: 'odczytać, odczyt',
+    write: 'zaprogramować, programowanie',
+    save: 'zapisać (plik)',
+    verify: 'odczyt kontrolny',
+    powerOff: 'wyłączyć zasilanie',
+    plugIn: 'podłączyć do USB',
+    board: 'płytka',
+    pin: 'nóżka',
+    layout: 'rozkład danych',
+  },
+  ruledOut: {
+    '[Zz]apisz(?! \\{name\\})': '„Zapisz” zapisuje plik: układ się programuje („Zaprogramuj”)',
+    '[Zz]apis(?:u|ie|em)?(?!\\p{L})|[Zz]apisan\\p{L}*|[Zz]apisano': 'zapis to zapis pliku: układ jest programowany',
+    '[Pp]łyt(?:a|y|ą|ę)(?!\\p{L})|[Pp]łycie': 'płytka',
+    '[Dd]osięg': 'dosięgać znaczy sięgać fizycznie: przeglądarka ma dostęp do programatora',
+    '[Pp]in(?!\\p{L})': 'nóżka',
+    '[Nn]apis': 'oznaczenie na układzie',
+  },
   texts: {
     sentenceGap: ' ',
     language: 'Język',
@@ -75,18 +99,17 @@ module.exports = {
     toolEnded: 'romstretcher zakończył działanie ze statusem {status}.',
 
     cutSplitsALetter: {
-      one: 'Od nazwy {name} nie da się odciąć {count} bajtu z końca bez rozdzielenia znaku. Podaj nazwę ' +
-        'obrazu powyżej i poszerz ponownie.',
-      few: 'Od nazwy {name} nie da się odciąć {count} bajtów z końca bez rozdzielenia znaku. Podaj nazwę ' +
-        'obrazu powyżej i poszerz ponownie.',
-      many: 'Od nazwy {name} nie da się odciąć {count} bajtów z końca bez rozdzielenia znaku. Podaj ' +
-        'nazwę obrazu powyżej i poszerz ponownie.',
-      other: 'Od nazwy {name} nie da się odciąć {count} bajta z końca bez rozdzielenia znaku. Podaj ' +
-        'nazwę obrazu powyżej i poszerz ponownie.',
+      one: 'Od nazwy {name} nie da się odciąć {count}\u00a0bajtu z końca bez rozdzielenia znaku. Podaj nazwę obrazu ' +
+        'powyżej i poszerz ponownie.',
+      few: 'Od nazwy {name} nie da się odciąć {count}\u00a0bajtów z końca bez rozdzielenia znaku. Podaj nazwę obrazu ' +
+        'powyżej i poszerz ponownie.',
+      many: 'Od nazwy {name} nie da się odciąć {count}\u00a0bajtów z końca bez rozdzielenia znaku. Podaj nazwę obrazu ' +
+        'powyżej i poszerz ponownie.',
+      other: 'Od nazwy {name} nie da się odciąć {count}\u00a0bajta z końca bez rozdzielenia znaku. Podaj nazwę obrazu ' +
+        'powyżej i poszerz ponownie.',
     },
     nameIsTheDumps: 'Nazwa obrazu {name} to nazwa samego zrzutu: obraz potrzebuje własnej.',
-    nameTooLong: 'Nazwa obrazu {name} ma {size}, a przeglądarki zapisują plik pod nazwą mającą ' +
-      'najwyżej {most} bajtów.',
+    nameTooLong: 'Nazwa obrazu {name} ma {size}, a przeglądarki zapisują plik pod nazwą mającą najwyżej {most}\u00a0bajtów.',
     nameHoldsSlash: 'Nazwa obrazu {name} zawiera \u201e/\u201d, a pobrany plik nie trafia do żadnego folderu.',
     nameHasEdgeSpaces: 'Nazwa obrazu {name} zaczyna się lub kończy spacją, którą przeglądarki usuwają.',
     nameBeginsWithDot: 'Nazwa obrazu {name} zaczyna się kropką, którą przeglądarki usuwają.',
@@ -98,20 +121,20 @@ module.exports = {
     shortDump: 'Plik {name} ma {size}; zrzut układu 4\u00a0MiB ma {dumpSize}. Odczytaj układ ponownie, ' +
       'z programatorem ustawionym na właściwy układ, i poszerz ten zrzut.',
     nameTooShort: {
-      one: 'Nazwa krótsza niż {count} bajt nie daje nazwy obrazu: wpisz nazwę obrazu w polu \u201eNazwa ' +
-        'obrazu 16\u00a0MiB\u201d i poszerz ponownie.',
-      few: 'Nazwa krótsza niż {count} bajty nie daje nazwy obrazu: wpisz nazwę obrazu w polu \u201eNazwa ' +
-        'obrazu 16\u00a0MiB\u201d i poszerz ponownie.',
-      many: 'Nazwa krótsza niż {count} bajtów nie daje nazwy obrazu: wpisz nazwę obrazu w polu ' +
-        '\u201eNazwa obrazu 16\u00a0MiB\u201d i poszerz ponownie.',
-      other: 'Nazwa krótsza niż {count} bajta nie daje nazwy obrazu: wpisz nazwę obrazu w polu ' +
-        '\u201eNazwa obrazu 16\u00a0MiB\u201d i poszerz ponownie.',
+      one: 'Nazwa krótsza niż {count}\u00a0bajt nie daje nazwy obrazu: wpisz nazwę obrazu w polu „Nazwa obrazu ' +
+        '16\u00a0MiB” i poszerz ponownie.',
+      few: 'Nazwa krótsza niż {count}\u00a0bajty nie daje nazwy obrazu: wpisz nazwę obrazu w polu „Nazwa obrazu ' +
+        '16\u00a0MiB” i poszerz ponownie.',
+      many: 'Nazwa krótsza niż {count}\u00a0bajtów nie daje nazwy obrazu: wpisz nazwę obrazu w polu „Nazwa obrazu ' +
+        '16\u00a0MiB” i poszerz ponownie.',
+      other: 'Nazwa krótsza niż {count}\u00a0bajta nie daje nazwy obrazu: wpisz nazwę obrazu w polu „Nazwa obrazu ' +
+        '16\u00a0MiB” i poszerz ponownie.',
     },
 
     notADump: '{name} nie jest zrzutem układu 4\u00a0MiB.',
-    sixteenMiB: 'Plik {name} ma {size}, czyli 16\u00a0MiB: najpewniej to obraz już poszerzony. Poszerzony ' +
-      'ponownie, zachowałby tylko pierwsze 4\u00a0MiB, a jego ostatnie 64\u00a0KiB, w których płyta ' +
-      'trzyma własne dane, przepadłyby. Wybierz zamiast niego zrzut układu 4\u00a0MiB.',
+    sixteenMiB: 'Plik {name} ma {size}, czyli 16\u00a0MiB: najpewniej to obraz już poszerzony. Poszerzony ponownie, ' +
+      'zachowałby tylko pierwsze 4\u00a0MiB, a jego ostatnie 64\u00a0KiB, w których urządzenie trzyma własne dane, ' +
+      'przepadłyby. Wybierz zamiast niego zrzut układu 4\u00a0MiB.',
     longer: 'Plik {name} ma {size}; zrzut układu 4\u00a0MiB ma {dumpSize}. Poszerzone zostałyby tylko ' +
       'jego pierwsze 4\u00a0MiB, jak w wierszu poleceń, a na końcu obrazu znalazłyby się jego bajty ' +
       '0x3F0000\u20130x3FFFFF, a nie jego własny koniec. Poszerz go tylko wtedy, gdy jego pierwsze ' +
@@ -125,9 +148,9 @@ module.exports = {
     allBytesFF: 'Każdy bajt pliku {name} to {value}: układ w ogóle nie odpowiedział, najpewniej dlatego, ' +
       'że klips nie dotyka wszystkich nóżek albo układ nie miał zasilania. Sprawdź klips i jego styki, ' +
       'potem odczytaj układ ponownie i porównaj oba odczyty poniżej.',
-    allBytes00: 'Każdy bajt pliku {name} to {value}: linia danych układu była ściągnięta do stanu ' +
-      'niskiego, najpewniej przez klips albo przez płytę wokół układu. Sprawdź klips i jego styki, ' +
-      'potem odczytaj układ ponownie i porównaj oba odczyty poniżej.',
+    allBytes00: 'Każdy bajt pliku {name} to {value}: linia danych układu była ściągnięta do stanu niskiego, ' +
+      'najpewniej przez klips albo przez płytkę wokół układu. Sprawdź klips i jego styki, potem odczytaj ' +
+      'układ ponownie i porównaj oba odczyty poniżej.',
     allBytesSame: 'Każdy bajt pliku {name} to {value}: żaden układ tego nie zawiera, odczyt się nie ' +
       'udał. Sprawdź klips i jego styki, potem odczytaj układ ponownie i porównaj oba odczyty poniżej.',
     repeats: 'Plik {name} powtarza się co {mebibytes}\u00a0MiB: układ {mebibytes}\u00a0MiB odczytany jako ' +
@@ -179,10 +202,10 @@ module.exports = {
       'powinny być dane kalibracyjne radia: danych starego układu nie ma w tym zrzucie. Zachowaj ' +
       'stary układ; nowy układ zrobiony z tego zrzutu uruchomiłby się bez działającego radia.',
     differs: {
-      one: 'Plik {name} różni się od pliku {reference} {count} bajtem.',
-      few: 'Plik {name} różni się od pliku {reference} {count} bajtami.',
-      many: 'Plik {name} różni się od pliku {reference} {count} bajtami.',
-      other: 'Plik {name} różni się od pliku {reference} {count} bajta.',
+      one: 'Plik {name} różni się od pliku {reference} {count}\u00a0bajtem.',
+      few: 'Plik {name} różni się od pliku {reference} {count}\u00a0bajtami.',
+      many: 'Plik {name} różni się od pliku {reference} {count}\u00a0bajtami.',
+      other: 'Plik {name} różni się od pliku {reference} {count}\u00a0bajta.',
     },
     firstInHead: 'Pierwsza różnica jest pod adresem {offset}, w zachowanym początku (0x000000–0x3EFFFF).',
     firstInDumpTail: 'Pierwsza różnica jest pod adresem {offset}, w ostatnich 64\u00a0KiB, które przechodzą ' +
@@ -195,108 +218,110 @@ module.exports = {
     secondReadDiffers: 'Odczyty starego układu różnią się od siebie: sprawdź klips i jego styki, odczytaj ' +
       'układ ponownie i poszerzaj tylko zrzut, co do którego zgadzają się dwa odczyty.',
     readBackDiffers: 'Zaprogramuj nowy układ obrazem jeszcze raz i ponownie go odczytaj.',
-    programmerHeading: 'Odczyt i zapis układów z tej strony',
-    programmerIntro: 'Z podłączonym CH341A lub programatorem serprog strona dwa razy odczytuje stary układ, ' +
-      'poszerza odczyt, potem zapisuje nowy układ i odczytuje go z powrotem, bez niczego do instalowania.',
+    programmerHeading: 'Odczyt i programowanie układów z tej strony',
+    programmerIntro: 'Z podłączonym CH341A lub programatorem serprog strona dwa razy odczytuje stary układ, poszerza ' +
+      'odczyt, potem programuje nowy układ i odczytuje go kontrolnie, bez instalowania czegokolwiek.',
     fileRouteHeading: 'Albo poszerz zrzut odczytany gdzie indziej',
     connectCh341a: 'Połącz CH341A',
     connectSerprog: 'Połącz programator serprog',
     readOld: 'Odczytaj stary układ dwa razy',
-    writeNew: 'Zapisz nowy układ',
+    writeNew: 'Zaprogramuj nowy układ',
     writeAnyway: 'Zaprogramuj mimo to ten obraz',
     cancelWrite: 'Anuluj',
-    programmerNeedsChromium: 'Ta przeglądarka nie dosięga programatora: otwórz tę stronę w Chrome lub Edge, ' +
-      'z pliku, z localhost lub przez https, albo odczytaj układy gdzie indziej i poszerz zrzut poniżej.',
-    programmerLacksWebUsb: 'Ta przeglądarka dosięga programatora serprog, ale nie CH341A: dla CH341A otwórz tę stronę w Chrome lub Edge.',
-    programmerLacksWebSerial: 'Ta przeglądarka dosięga CH341A, ale nie programatora serprog: dla płytki serprog otwórz tę stronę w Chrome lub Edge.',
+    programmerNeedsChromium: 'Ta przeglądarka nie ma dostępu do programatora: otwórz tę stronę w Chrome lub Edge, z pliku, z ' +
+      'localhost lub przez https, albo odczytaj układy gdzie indziej i poszerz zrzut poniżej.',
+    programmerLacksWebUsb: 'Ta przeglądarka ma dostęp do programatora serprog, ale nie do CH341A: dla CH341A otwórz tę stronę w ' +
+      'Chrome lub Edge.',
+    programmerLacksWebSerial: 'Ta przeglądarka ma dostęp do CH341A, ale nie do programatora serprog: dla płytki serprog otwórz tę ' +
+      'stronę w Chrome lub Edge.',
     programmerNeedsSecureContext: 'Przez zwykłe http z innego komputera przeglądarka nie daje tej stronie ' +
       'programatora: otwórz ją z pliku, z localhost lub przez https, w Chrome lub Edge, albo odczytaj układy ' +
       'gdzie indziej i poszerz zrzut poniżej.',
     noProgrammerChosen: 'Nie wybrano programatora.',
     connected: 'Programator jest połączony.',
-    connectAgain: 'Programator nie jest połączony: podłącz go, naciśnij jeden z przycisków Połącz powyżej, ' +
-      'a potem znowu ten sam przycisk poniżej.',
-    noChipAnswers: 'Układ odpowiada identyfikatorem {id}, którego nie ma żaden układ: w klipsie nie ma ' +
-      'układu, klips nie dotyka wszystkich nóżek albo układ nie ma zasilania. Sprawdź klips (jego czerwony ' +
-      'przewód na nóżce 1) i połącz ponownie.',
+    connectAgain: 'Programator nie jest połączony: podłącz go do USB, naciśnij powyżej „Połącz CH341A” lub „Połącz ' +
+      'programator serprog”, a potem znowu przycisk tego kroku.',
+    noChipAnswers: 'Układ odpowiada identyfikatorem {id}, którego nie ma żaden układ: klips nie jest założony na układ, ' +
+      'nie dotyka wszystkich nóżek albo układ nie ma zasilania. Sprawdź klips (jego czerwony przewód na ' +
+      'nóżce 1) i połącz ponownie.',
     chipDataLow: 'Układ odpowiada identyfikatorem {id}: jego linia danych jest trzymana w stanie niskim, ' +
       'zwykle przez klips bez styku albo przez płytkę wokół układu. Sprawdź klips i połącz ponownie.',
     chipFound: 'Układ odpowiada identyfikatorem {id}: {chip}, {size}.',
     chipUnknown: 'Układ odpowiada identyfikatorem {id}, którego strona nie zna; mieści {size}.',
     chipUnknownSize: 'Układ odpowiada identyfikatorem {id}, którego strona nie zna, i nie podaje swojej ' +
       'pojemności.',
-    chipShared: 'Tym identyfikatorem odpowiada kilka układów i strona nie potrafi powiedzieć, który to ' +
-      'jest; nie musi, bo traktuje je jednakowo. Napis na układzie podaje dokładną nazwę, do noty ' +
-      'katalogowej lub innego narzędzia.',
+    chipShared: 'Tym identyfikatorem odpowiada kilka układów i strona nie potrafi powiedzieć, który to jest; nie ' +
+      'musi, bo traktuje je jednakowo. Oznaczenie na układzie podaje jego dokładną nazwę, której wymaga ' +
+      'nota katalogowa lub inne narzędzie.',
     lowVoltageOnCh341a: 'To układ na 1,8\u00a0V, a CH341A steruje liniami napięciem 3,3\u00a0V lub 5\u00a0V, ' +
       'co może go uszkodzić: nic nie odczytano. Włóż adapter 1,8\u00a0V między CH341A a klips i połącz ponownie.',
     lowVoltage: 'To układ na 1,8\u00a0V: kontynuuj tylko wtedy, gdy programator zasila go napięciem 1,8\u00a0V.',
-    notTheOldSize: 'Ten układ mieści {size}, a stary układ tego zadania {dumpSize}: załóż klips na stary układ.',
-    readingOldFirst: 'Odczyt starego układu, pierwszy raz\u2026',
-    readingOldSecond: 'Odczyt starego układu, drugi raz\u2026',
+    notTheOldSize: 'Ten układ mieści {size}, a stary układ {dumpSize}: załóż klips na stary układ.',
+    readingOldFirst: 'Pierwszy odczyt starego układu\u2026',
+    readingOldSecond: 'Drugi odczyt starego układu\u2026',
     readingFirst: 'Pierwszy odczyt: {done} z {total}, {rate}, zostało {left}.',
     readingFirstStarting: 'Pierwszy odczyt: {done} z {total}.',
     readingSecond: 'Drugi odczyt: {done} z {total}, {rate}, zostało {left}.',
     readingSecondStarting: 'Drugi odczyt: {done} z {total}.',
-    writing: 'Zapis: {done} z {total}, {rate}, zostało {left}.',
-    writingStarting: 'Zapis: {done} z {total}.',
+    writing: 'Programowanie: {done} z {total}, {rate}, zostało {left}.',
+    writingStarting: 'Programowanie: {done} z {total}.',
     verifying: 'Odczyt kontrolny: {done} z {total}, {rate}, zostało {left}.',
     verifyingStarting: 'Odczyt kontrolny: {done} z {total}.',
     readsDiffer: {
-      one: 'Dwa odczyty starego układu różnią się {count} bajtem: klips trzyma luźno. Oba odczyty są do ' +
-        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
-      few: 'Dwa odczyty starego układu różnią się {count} bajtami: klips trzyma luźno. Oba odczyty są do ' +
-        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
-      many: 'Dwa odczyty starego układu różnią się {count} bajtami: klips trzyma luźno. Oba odczyty są do ' +
-        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
-      other: 'Dwa odczyty starego układu różnią się {count} bajta: klips trzyma luźno. Oba odczyty są do ' +
-        'pobrania poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      one: 'Dwa odczyty starego układu różnią się {count}\u00a0bajtem: klips trzyma luźno. Oba odczyty można jeszcze ' +
+        'zapisać poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      few: 'Dwa odczyty starego układu różnią się {count}\u00a0bajtami: klips trzyma luźno. Oba odczyty można ' +
+        'jeszcze zapisać poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      many: 'Dwa odczyty starego układu różnią się {count}\u00a0bajtami: klips trzyma luźno. Oba odczyty można ' +
+        'jeszcze zapisać poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
+      other: 'Dwa odczyty starego układu różnią się {count}\u00a0bajta: klips trzyma luźno. Oba odczyty można jeszcze ' +
+        'zapisać poniżej; załóż klips ponownie i odczytaj stary układ jeszcze raz.',
     },
     readsAgree: 'Dwa odczyty starego układu są zgodne; pierwszy zostaje poszerzony.',
     readsAgreeNoImage: 'Dwa odczyty są zgodne, ale nie powstał z nich obraz: powód jest poniżej.',
-    swapNow: 'Wyłącz zasilanie, załóż klips na układ 16 MiB.',
-    thenWrite: 'Potem naciśnij \u201eZapisz nowy układ\u201d; CH341A najpierw podłącz ponownie.',
-    noImageToWrite: 'Nie ma jeszcze obrazu do zapisania: najpierw odczytaj stary układ albo poszerz zrzut poniżej.',
-    notSwapped: 'Ten układ ma ten sam identyfikator i te same pierwsze bajty co stary układ odczytany przed ' +
-      'chwilą: najpewniej nie został wymieniony, a zapis zniszczyłby jedyny oryginał. Wyłącz zasilanie i ' +
-      'załóż klips na nowy układ.',
-    newChipOtherSize: 'Ten układ mieści {size}, a obraz {referenceSize}: nie zostaje zapisany. Załóż klips ' +
-      'na układ 16\u00a0MiB.',
-    protectionLocked: 'Ochrona bloków układu jest włączona (status {value}) i nie da się jej wyłączyć: ' +
-      'płytka najpewniej trzyma jego nóżkę /WP w stanie niskim. Nic nie zapisano. Odegnij tę nóżkę od płytki, ' +
-      'podłącz ją do 3,3\u00a0V albo zapisz układ poza płytką, a potem zapisz go ponownie.',
-    protectionCleared: 'Ochrona bloków nowego układu była włączona (status {value}): zostaje wyłączona do ' +
-      'zapisu i taka zostaje, bo te same bity chroniłyby inny obszar w układzie innej pojemności.',
-    writingNew: 'Zapis nowego układu\u2026',
+    swapNow: 'Wyłącz zasilanie, potem załóż klips na układ 16\u00a0MiB.',
+    thenWrite: 'Potem naciśnij „Zaprogramuj nowy układ”; jeśli używasz CH341A, najpierw podłącz go ponownie do USB.',
+    noImageToWrite: 'Nie ma jeszcze obrazu do zaprogramowania: najpierw odczytaj stary układ albo poszerz zrzut poniżej.',
+    notSwapped: 'Ten układ ma ten sam identyfikator i te same pierwsze bajty co stary układ odczytany przed chwilą: ' +
+      'najpewniej nie został wymieniony, a zaprogramowanie go zniszczyłoby jedyny oryginał. Wyłącz ' +
+      'zasilanie i załóż klips na nowy układ.',
+    newChipOtherSize: 'Ten układ mieści {size}, a obraz {referenceSize}: nie zostaje zaprogramowany. Załóż klips na układ ' +
+      '16\u00a0MiB.',
+    protectionLocked: 'Ochrona bloków układu jest włączona (status {value}) i nie da się jej wyłączyć: płytka najpewniej ' +
+      'trzyma jego nóżkę /WP w stanie niskim. Nic nie zostało zaprogramowane. Odegnij tę nóżkę od płytki, ' +
+      'podłącz ją do 3,3\u00a0V albo zaprogramuj układ poza płytką, a potem zaprogramuj go ponownie.',
+    protectionCleared: 'Ochrona bloków nowego układu była włączona (status {value}): zostaje wyłączona do programowania i ' +
+      'taka zostaje, bo te same bity chroniłyby inny obszar w układzie innej pojemności.',
+    writingNew: 'Programowanie nowego układu\u2026',
     verifyingNew: 'Odczyt kontrolny nowego układu, do porównania z obrazem\u2026',
-    writtenAndVerified: 'Gotowe: nowy układ zawiera obraz, wszystkie {size} odczytano z powrotem tak samo. ' +
-      'Wyłącz zasilanie, zdejmij klips i wlutuj układ do urządzenia.',
+    writtenAndVerified: 'Gotowe: nowy układ zawiera obraz, wszystkie {size} odczytano kontrolnie bez różnic. Wyłącz ' +
+      'zasilanie i zdejmij klips: urządzenie może się uruchomić z nowego układu.',
     verifyDiffers: {
-      one: 'Nowy układ różni się od obrazu {count} bajtem, pierwszym pod {offset} (zob. poniżej): zapisz go ' +
+      one: 'Nowy układ różni się od obrazu {count}\u00a0bajtem, pod adresem {offset} (zob. poniżej): zaprogramuj go ' +
         'ponownie, a jeśli znów się różni, załóż klips od nowa.',
-      few: 'Nowy układ różni się od obrazu {count} bajtami, pierwszy pod {offset} (zob. poniżej): zapisz go ' +
-        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
-      many: 'Nowy układ różni się od obrazu {count} bajtami, pierwszy pod {offset} (zob. poniżej): zapisz go ' +
-        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
-      other: 'Nowy układ różni się od obrazu {count} bajta, pierwszy pod {offset} (zob. poniżej): zapisz go ' +
-        'ponownie, a jeśli znów się różni, załóż klips od nowa.',
+      few: 'Nowy układ różni się od obrazu {count}\u00a0bajtami, a pierwsza różnica jest pod adresem {offset} (zob. ' +
+        'poniżej): zaprogramuj go ponownie, a jeśli znów się różni, załóż klips od nowa.',
+      many: 'Nowy układ różni się od obrazu {count}\u00a0bajtami, a pierwsza różnica jest pod adresem {offset} (zob. ' +
+        'poniżej): zaprogramuj go ponownie, a jeśli znów się różni, załóż klips od nowa.',
+      other: 'Nowy układ różni się od obrazu {count}\u00a0bajta, a pierwsza różnica jest pod adresem {offset} (zob. ' +
+        'poniżej): zaprogramuj go ponownie, a jeśli znów się różni, załóż klips od nowa.',
     },
-    writeCancelled: 'Anulowano: nowy układ jest zapisany tylko częściowo; zapisz go ponownie.',
-    busyWhileWriting: 'Układ pozostał zajęty i nigdy nie skończył kasowania ani strony: nowy układ jest ' +
-      'zapisany tylko częściowo. Wyłącz i włącz jego zasilanie, sprawdź klips i zapisz go ponownie.',
-    busyStatusWrite: 'Układ pozostał zajęty po zmianie jego ochrony; nic więcej nie zapisano. Wyłącz i ' +
-      'włącz jego zasilanie, sprawdź klips i zapisz go ponownie.',
-    lostWhileIdentifying: 'Programator przestał odpowiadać albo został odłączony, gdy strona pytała układ o ' +
-      'identyfikator: nic nie odczytano ani nie zapisano. Podłącz go znowu i połącz ponownie.',
-    lostWhileReadingOld: 'Programator przestał odpowiadać albo został odłączony podczas odczytu starego ' +
-      'układu: stary układ jest bez zmian, a każdy zakończony odczyt nadal jest do pobrania. Podłącz go ' +
-      'znowu, połącz ponownie i odczytaj stary układ jeszcze raz.',
-    lostWhileWriting: 'Programator przestał odpowiadać albo został odłączony podczas zapisu nowego układu: ' +
-      'nowy układ jest zapisany tylko częściowo; zapisz go ponownie, gdy programator znów będzie połączony. ' +
-      'Obraz i odczyty nadal są do pobrania.',
-    lostWhileVerifying: 'Programator przestał odpowiadać albo został odłączony podczas odczytu kontrolnego ' +
-      'nowego układu: nowy układ jest zapisany, ale nie sprawdzony. Połącz ponownie i zapisz go jeszcze raz, ' +
-      'co go sprawdzi.',
+    writeCancelled: 'Anulowano: nowy układ jest zaprogramowany tylko częściowo; zaprogramuj go ponownie.',
+    busyWhileWriting: 'Układ pozostał zajęty i nigdy nie skończył kasowania ani strony: nowy układ jest zaprogramowany ' +
+      'tylko częściowo. Wyłącz i włącz jego zasilanie, sprawdź klips i zaprogramuj go ponownie.',
+    busyStatusWrite: 'Układ pozostał zajęty po zmianie jego ochrony; nic więcej nie zostało zaprogramowane. Wyłącz i ' +
+      'włącz jego zasilanie, sprawdź klips i zaprogramuj go ponownie.',
+    lostWhileIdentifying: 'Programator przestał odpowiadać albo został odłączony, gdy strona pytała układ o identyfikator: nic ' +
+      'nie zostało odczytane ani zaprogramowane. Podłącz go ponownie do USB i połącz ponownie.',
+    lostWhileReadingOld: 'Programator przestał odpowiadać albo został odłączony podczas odczytu starego układu: stary układ ' +
+      'jest bez zmian, a każdy zakończony odczyt można jeszcze zapisać poniżej. Podłącz go ponownie do ' +
+      'USB, połącz ponownie i odczytaj stary układ jeszcze raz.',
+    lostWhileWriting: 'Programator przestał odpowiadać albo został odłączony podczas programowania nowego układu: nowy ' +
+      'układ jest zaprogramowany tylko częściowo; zaprogramuj go ponownie, gdy programator znów będzie ' +
+      'połączony. Obraz i odczyty można jeszcze zapisać poniżej.',
+    lostWhileVerifying: 'Programator przestał odpowiadać albo został odłączony podczas odczytu kontrolnego nowego układu: ' +
+      'nowy układ jest zaprogramowany, ale nie sprawdzony. Połącz ponownie i zaprogramuj go jeszcze raz: ' +
+      'każde programowanie kończy się odczytem kontrolnym.',
     stepsLabel: 'Kroki wymiany',
     stepConnect: 'Połącz',
     stepRead: 'Odczytaj dwa razy stary układ',
@@ -309,23 +334,43 @@ module.exports = {
     chipUnknownId: 'Układ odpowiada identyfikatorem {id}, którego strona nie zna.',
     sizesDisagree: 'Jego identyfikator podaje rozmiar {idSize}, a tabela SFDP {sfdpSize}: strona nie wie, który jest prawdziwy, i niczego z niego nie odczytuje ani nie programuje. Sprawdź klips i oznaczenie na układzie.',
     sizeUnknown: 'Strona niczego nie odczytuje ani nie programuje z układu, którego rozmiaru nie zna.',
-    deniedOnLinux: 'System nie daje przeglądarce dostępu do CH341A: w Linuksie potrzebna jest reguła udev. Uruchom w terminalu `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules`, a potem `sudo udevadm control --reload-rules`, podłącz CH341A ponownie i połącz się jeszcze raz.',
-    deniedOnWindows: 'Windows nie daje przeglądarce dostępu do CH341A: potrzebny jest sterownik WinUSB. Zainstaluj go programem Zadig (Options, List All Devices, urządzenie `1A86 5512`, WinUSB, Replace Driver), podłącz CH341A ponownie i połącz się jeszcze raz.',
-    denied: 'System nie daje przeglądarce dostępu do CH341A: w Linuksie potrzebna jest reguła udev, w Windows sterownik WinUSB, jak pokazuje przewodnik. Potem podłącz CH341A ponownie i połącz się jeszcze raz.',
-    interfaceClaimed: 'Inny program lub sterownik zajmuje CH341A (flashrom, oprogramowanie producenta albo inna karta tej strony): zamknij go, podłącz CH341A ponownie i połącz się jeszcze raz.',
-    portUnavailableOnLinux: 'Nie można otworzyć portu szeregowego: zajmuje go inny program (terminal, flashrom albo inna karta) albo to konto nie należy do grupy `dialout`. Zamknij inny program albo uruchom `sudo usermod -aG dialout "$USER"` i zaloguj się ponownie; potem połącz się jeszcze raz.',
-    portUnavailable: 'Nie można otworzyć portu szeregowego: zajmuje go inny program (terminal, flashrom albo inna karta). Zamknij go i połącz się jeszcze raz.',
-    notSerprog: 'Port nie odpowiada jak programator serprog: płytka ma inne oprogramowanie albo działa za konwerterem UART z prędkością, której strona nie próbuje. Wgraj na płytkę oprogramowanie serprog i połącz się jeszcze raz.',
-    notSpi: 'Ta płytka serprog nie obsługuje układów SPI: jej oprogramowanie nie ma magistrali SPI. Wgraj oprogramowanie serprog z SPI i połącz się jeszcze raz.',
-    boardRefused: 'Programator odrzucił polecenie strony: układ może być częściowo zaprogramowany. Połącz się jeszcze raz i powtórz krok; jeśli znów odrzuci, jego oprogramowanie nie działa z tą stroną.',
-    writeNotEnabled: 'Nowy układ ignoruje zezwolenie na zapis, więc nie przyjmuje żadnego zapisu: nic nie zostało zaprogramowane. Sprawdź klips; układ, który nadal je ignoruje, jest uszkodzony lub podrobiony i potrzebny jest inny.',
+    deniedOnLinux: 'System nie daje przeglądarce dostępu do CH341A: w Linuksie potrzebna jest reguła udev. Uruchom w ' +
+      'terminalu `echo \'SUBSYSTEM=="usb", ATTRS{idVendor}=="1a86", ATTRS{idProduct}=="5512", ' +
+      'TAG+="uaccess"\' | sudo tee /etc/udev/rules.d/70-ch341a.rules`, a potem `sudo udevadm control ' +
+      '--reload-rules`, podłącz CH341A ponownie i połącz ponownie.',
+    deniedOnWindows: 'Windows nie daje przeglądarce dostępu do CH341A: potrzebny jest sterownik WinUSB. Zainstaluj go ' +
+      'programem Zadig (Options, List All Devices, urządzenie `1A86 5512`, WinUSB, Replace Driver), ' +
+      'podłącz CH341A ponownie i połącz ponownie.',
+    denied: 'System nie daje przeglądarce dostępu do CH341A: w Linuksie potrzebna jest reguła udev, w Windows ' +
+      'sterownik WinUSB, jak pokazuje przewodnik. Potem podłącz CH341A ponownie i połącz ponownie.',
+    interfaceClaimed: 'Inny program lub sterownik zajmuje CH341A (flashrom, oprogramowanie producenta albo inna karta tej ' +
+      'strony): zamknij go, podłącz CH341A ponownie i połącz ponownie.',
+    portUnavailableOnLinux: 'Nie można otworzyć portu szeregowego: zajmuje go inny program (terminal, flashrom albo inna karta) ' +
+      'albo to konto nie należy do grupy `dialout`. Zamknij inny program albo uruchom `sudo usermod -aG ' +
+      'dialout "$USER"` i zaloguj się ponownie; potem połącz ponownie.',
+    portUnavailable: 'Nie można otworzyć portu szeregowego: zajmuje go inny program (terminal, flashrom albo inna karta). ' +
+      'Zamknij go i połącz ponownie.',
+    notSerprog: 'Port nie odpowiada jak programator serprog: płytka ma inne oprogramowanie albo działa za ' +
+      'konwerterem UART z prędkością, której strona nie próbuje. Wgraj na płytkę oprogramowanie serprog i ' +
+      'połącz ponownie.',
+    notSpi: 'Ta płytka serprog nie obsługuje układów SPI: jej oprogramowanie nie ma magistrali SPI. Wgraj ' +
+      'oprogramowanie serprog z SPI i połącz ponownie.',
+    boardRefused: 'Programator odrzucił polecenie strony: układ może być częściowo zaprogramowany. Połącz ponownie i ' +
+      'powtórz krok; jeśli znów odrzuci, jego oprogramowanie nie działa z tą stroną.',
+    writeNotEnabled: 'Nowy układ ignoruje polecenie odblokowania programowania (WREN), więc nic nie przyjmuje: nic nie ' +
+      'zostało zaprogramowane. Sprawdź klips; układ, który nadal je ignoruje, jest uszkodzony lub ' +
+      'podrobiony i potrzebny jest inny.',
     firstBlockDiffers: 'Nowy układ nie zachował pierwszego zaprogramowanego bloku: odczytany różni się od obrazu, więc nic więcej nie zostało zaprogramowane. Jest chroniony w sposób, którego strona nie zna, albo uszkodzony: spróbuj innego układu.',
     complementCleared: 'Rejestr stanu 2 nowego układu miał ustawiony bit CMP ({value}), który chroni cały układ: zostaje skasowany do programowania i pozostaje skasowany.',
     blockLocksCleared: 'Rejestr stanu 3 nowego układu miał ustawiony bit WPS ({value}), który blokuje każdy blok: zostaje skasowany do programowania i pozostaje skasowany.',
-    complementLocked: 'Ochrony układu w rejestrze stanu 2 lub 3 nie da się wyłączyć: płytka najpewniej trzyma jego pin /WP w stanie niskim. Nic nie zostało zaprogramowane. Odegnij ten pin od płytki, połącz go z 3,3\u00a0V albo zaprogramuj układ poza płytką, a potem zaprogramuj go ponownie.',
+    complementLocked: 'Ochrony układu w rejestrze stanu 2 lub 3 nie da się wyłączyć: płytka najpewniej trzyma jego nóżkę ' +
+      '/WP w stanie niskim. Nic nie zostało zaprogramowane. Odegnij tę nóżkę od płytki, połącz ją z 3,3\u00a0V ' +
+      'albo zaprogramuj układ poza płytką, a potem zaprogramuj go ponownie.',
     imageFromChip: 'Obraz do zaprogramowania to {image}, zrobiony ze starego układu o identyfikatorze {id}, odczytanego o {time}.',
     imageFromFile: 'Obraz do zaprogramowania to {image}, zrobiony ze zrzutu {dump}.',
-    imageOfAnotherChip: 'Dostępny obraz, {image}, powstał, zanim strona odczytała lub połączyła inny stary układ: może należeć do innego urządzenia. Odczytaj stary układ tego urządzenia albo, jeśli obraz jest jego, naciśnij \u201eZaprogramuj mimo to ten obraz\u201d.',
+    imageOfAnotherChip: 'Obraz gotowy do zaprogramowania, {image}, powstał, zanim strona odczytała lub połączyła inny stary ' +
+      'układ: może należeć do innego urządzenia. Odczytaj stary układ tego urządzenia albo, jeśli obraz ' +
+      'jest jego, naciśnij „Zaprogramuj mimo to ten obraz”.',
     slowLine: 'Przy {baud} bodów każdy odczyt starego układu trwa około {left}.',
   },
 };

@@ -13,6 +13,28 @@ module.exports = {
   name: 'Português (Brasil)',
   quotes: ['\u201c', '\u201d'],
   sameAsEnglish: ['imageEnd'],
+  apostrophe: '\u2019',
+  address: 'você',
+  glossary: {
+    chip: 'chip',
+    clip: 'garra',
+    programmer: 'gravador',
+    read: 'ler, a leitura',
+    write: 'gravar, a gravação',
+    save: 'salvar',
+    verify: 'reler, a releitura',
+    powerOff: 'desligar a alimentação',
+    plugIn: 'conectar na USB',
+    board: 'placa',
+    pin: 'pino',
+    layout: 'layout',
+  },
+  ruledOut: {
+    '[Ll]ig\\p{L}*': '“ligar” serve para tudo: conecte na USB, religue a alimentação, conecte o pino ao 3,3 V',
+    '(?:[Dd]es|[Rr]e)lig\\p{L}*(?!\\p{L})(?!(?: e religue)? a alimentação)': 'desligar e religar dizem só da alimentação: uma proteção é desativada',
+    '[Oo]ferecid\\p{L}*|[Dd]isponível': 'uma leitura ou uma imagem ainda pode ser salva',
+    '[Pp]erna': 'o pino',
+  },
   texts: {
     sentenceGap: ' ',
     language: 'Idioma',
@@ -72,16 +94,16 @@ module.exports = {
     toolEnded: 'romstretcher terminou com o status {status}.',
 
     cutSplitsALetter: {
-      one: 'Não é possível cortar {count} byte do final do nome {name} sem partir um caractere. ' +
-        'Informe o nome da imagem acima e amplie de novo.',
-      many: 'Não é possível cortar {count} de bytes do final do nome {name} sem partir um caractere. ' +
-        'Informe o nome da imagem acima e amplie de novo.',
-      other: 'Não é possível cortar {count} bytes do final do nome {name} sem partir um caractere. ' +
-        'Informe o nome da imagem acima e amplie de novo.',
+      one: 'Não é possível cortar {count}\u00a0byte do final do nome {name} sem partir um caractere. Informe o nome ' +
+        'da imagem acima e amplie de novo.',
+      many: 'Não é possível cortar {count} de bytes do final do nome {name} sem partir um caractere. Informe o ' +
+        'nome da imagem acima e amplie de novo.',
+      other: 'Não é possível cortar {count}\u00a0bytes do final do nome {name} sem partir um caractere. Informe o nome ' +
+        'da imagem acima e amplie de novo.',
     },
     nameIsTheDumps: 'O nome de imagem {name} é o próprio nome do dump: a imagem precisa de um só dela.',
-    nameTooLong: 'O nome de imagem {name} tem {size}, e os navegadores salvam um arquivo com um nome ' +
-      'de no máximo {most} bytes.',
+    nameTooLong: 'O nome de imagem {name} tem {size}, e os navegadores salvam um arquivo com um nome de no máximo ' +
+      '{most}\u00a0bytes.',
     nameHoldsSlash: 'O nome de imagem {name} contém uma \u201c/\u201d, e um download não vai para pasta nenhuma.',
     nameHasEdgeSpaces: 'O nome de imagem {name} começa ou termina com um espaço, que os navegadores removem.',
     nameBeginsWithDot: 'O nome de imagem {name} começa com um ponto, que os navegadores removem.',
@@ -94,12 +116,12 @@ module.exports = {
     shortDump: '{name} tem {size}; o dump de um chip de 4\u00a0MiB tem {dumpSize}. Leia o chip de novo, ' +
       'com o gravador ajustado para o chip certo, e amplie esse dump.',
     nameTooShort: {
-      one: 'Um nome com menos de {count} byte não gera nome de imagem: digite o nome da imagem no ' +
-        'campo \u201cNome da imagem de 16\u00a0MiB\u201d e amplie de novo.',
-      many: 'Um nome com menos de {count} de bytes não gera nome de imagem: digite o nome da imagem no ' +
-        'campo \u201cNome da imagem de 16\u00a0MiB\u201d e amplie de novo.',
-      other: 'Um nome com menos de {count} bytes não gera nome de imagem: digite o nome da imagem no ' +
-        'campo \u201cNome da imagem de 16\u00a0MiB\u201d e amplie de novo.',
+      one: 'Um nome com menos de {count}\u00a0byte não gera nome de imagem: digite o nome da imagem no campo “Nome ' +
+        'da imagem de 16\u00a0MiB” e amplie de novo.',
+      many: 'Um nome com menos de {count} de bytes não gera nome de imagem: digite o nome da imagem no campo ' +
+        '“Nome da imagem de 16\u00a0MiB” e amplie de novo.',
+      other: 'Um nome com menos de {count}\u00a0bytes não gera nome de imagem: digite o nome da imagem no campo “Nome ' +
+        'da imagem de 16\u00a0MiB” e amplie de novo.',
     },
 
     notADump: '{name} não é o dump de um chip de 4\u00a0MiB.',
@@ -168,13 +190,13 @@ module.exports = {
       'chip é de {mebibytes}\u00a0MiB, ou o gravador está ajustado para outro chip. Confira a ' +
       'marcação no chip, ajuste o gravador para ele e leia-o de novo: este layout é para um chip ' +
       'de 4\u00a0MiB.',
-    secondReadBothEmptyTail: 'Nas duas leituras, todo byte dos últimos 64\u00a0KiB vale {value}, justamente ' +
-      'onde ficam os dados de calibração do rádio: os dados do chip antigo não estão neste dump. ' +
-      'Guarde o chip antigo; um chip novo feito com este dump ligaria sem o rádio funcionando.',
+    secondReadBothEmptyTail: 'Nas duas leituras, todo byte dos últimos 64\u00a0KiB vale {value}, justamente onde ficam os dados de ' +
+      'calibração do rádio: os dados do chip antigo não estão neste dump. Guarde o chip antigo; um chip ' +
+      'novo feito com este dump daria boot sem o rádio funcionando.',
     differs: {
-      one: '{name} difere de {reference} em {count} byte.',
+      one: '{name} difere de {reference} em {count}\u00a0byte.',
       many: '{name} difere de {reference} em {count} de bytes.',
-      other: '{name} difere de {reference} em {count} bytes.',
+      other: '{name} difere de {reference} em {count}\u00a0bytes.',
     },
     firstInHead: 'O primeiro byte diferente está em {offset}, no início mantido (0x000000–0x3EFFFF).',
     firstInDumpTail: 'O primeiro byte diferente está em {offset}, nos últimos 64\u00a0KiB, que vão para o ' +
@@ -207,25 +229,24 @@ module.exports = {
       'Edge, ou leia os chips em outro lugar e amplie o dump abaixo.',
     noProgrammerChosen: 'Nenhum gravador foi escolhido.',
     connected: 'O gravador está conectado.',
-    connectAgain: 'O gravador não está conectado: ligue-o, aperte um botão Conectar acima e depois de novo ' +
-      'o mesmo botão abaixo.',
-    noChipAnswers: 'O chip responde com o ID {id}, que nenhum chip tem: não há chip na garra, a garra não ' +
-      'toca todos os pinos, ou o chip está sem alimentação. Confira a garra (o fio vermelho no pino 1) e ' +
-      'conecte de novo.',
+    connectAgain: 'O gravador não está conectado: conecte-o na USB, aperte “Conectar um CH341A” ou “Conectar um ' +
+      'gravador serprog” acima e depois de novo o botão desta etapa.',
+    noChipAnswers: 'O chip responde com o ID {id}, que nenhum chip tem: a garra não está em nenhum chip, não toca todos ' +
+      'os pinos, ou o chip está sem alimentação. Confira a garra (o fio vermelho no pino 1) e conecte de ' +
+      'novo.',
     chipDataLow: 'O chip responde com o ID {id}: a linha de dados dele está presa em nível baixo, quase ' +
       'sempre por uma garra sem contato ou pela placa ao redor do chip. Confira a garra e conecte de novo.',
     chipFound: 'O chip responde com o ID {id}: {chip}, {size}.',
     chipUnknown: 'O chip responde com o ID {id}, que a página não conhece; ele contém {size}.',
     chipUnknownSize: 'O chip responde com o ID {id}, que a página não conhece, e não diz o tamanho dele.',
-    chipShared: 'Vários componentes respondem com este ID, e a página não tem como saber qual é; nem ' +
-      'precisa, pois trata todos do mesmo jeito. A marcação do chip diz o componente exato, para uma folha ' +
-      'de dados ou outra ferramenta.',
+    chipShared: 'Vários componentes respondem com este ID, e a página não tem como saber qual é; nem precisa, pois ' +
+      'trata todos do mesmo jeito. A marcação do chip diz o componente exato, que uma folha de dados ou ' +
+      'outra ferramenta pede.',
     lowVoltageOnCh341a: 'É um chip de 1,8\u00a0V, e um CH341A aciona as linhas dele a 3,3\u00a0V ou 5\u00a0V, ' +
       'o que pode danificá-lo: nada foi lido. Coloque um adaptador de 1,8\u00a0V entre o CH341A e a garra, ' +
       'depois conecte de novo.',
     lowVoltage: 'É um chip de 1,8\u00a0V: siga só se o gravador o alimenta a 1,8\u00a0V.',
-    notTheOldSize: 'Este chip contém {size}, e o chip antigo deste trabalho {dumpSize}: coloque o chip ' +
-      'antigo na garra.',
+    notTheOldSize: 'Este chip contém {size}, e um chip antigo {dumpSize}: coloque a garra no chip antigo.',
     readingOldFirst: 'Lendo o chip antigo pela primeira vez\u2026',
     readingOldSecond: 'Lendo o chip antigo pela segunda vez\u2026',
     readingFirst: 'Primeira leitura: {done} de {total}, {rate}, faltam {left}.',
@@ -237,55 +258,56 @@ module.exports = {
     verifying: 'Releitura: {done} de {total}, {rate}, faltam {left}.',
     verifyingStarting: 'Releitura: {done} de {total}.',
     readsDiffer: {
-      one: 'As duas leituras do chip antigo diferem em {count} byte: a garra está frouxa. As duas leituras ' +
-        'estão oferecidas abaixo; recoloque a garra e leia o chip antigo de novo.',
-      many: 'As duas leituras do chip antigo diferem em {count} de bytes: a garra está frouxa. As duas ' +
-        'leituras estão oferecidas abaixo; recoloque a garra e leia o chip antigo de novo.',
-      other: 'As duas leituras do chip antigo diferem em {count} bytes: a garra está frouxa. As duas ' +
-        'leituras estão oferecidas abaixo; recoloque a garra e leia o chip antigo de novo.',
+      one: 'As duas leituras do chip antigo diferem em {count}\u00a0byte: a garra está frouxa. As duas leituras ' +
+        'ainda podem ser salvas abaixo; recoloque a garra e leia o chip antigo de novo.',
+      many: 'As duas leituras do chip antigo diferem em {count} de bytes: a garra está frouxa. As duas leituras ' +
+        'ainda podem ser salvas abaixo; recoloque a garra e leia o chip antigo de novo.',
+      other: 'As duas leituras do chip antigo diferem em {count}\u00a0bytes: a garra está frouxa. As duas leituras ' +
+        'ainda podem ser salvas abaixo; recoloque a garra e leia o chip antigo de novo.',
     },
     readsAgree: 'As duas leituras do chip antigo coincidem; a primeira é ampliada.',
     readsAgreeNoImage: 'As duas leituras coincidem, mas nenhuma imagem foi gerada delas: o motivo está abaixo.',
-    swapNow: 'Desligue, coloque o chip de 16 MiB na garra.',
-    thenWrite: 'Depois aperte \u201cGravar o chip novo\u201d; um CH341A, conecte-o de novo antes.',
+    swapNow: 'Desligue a alimentação e depois coloque a garra no chip de 16\u00a0MiB.',
+    thenWrite: 'Depois aperte “Gravar o chip novo”; com um CH341A, reconecte-o na USB antes.',
     noImageToWrite: 'Ainda não há imagem para gravar: leia antes o chip antigo, ou amplie um dump abaixo.',
-    notSwapped: 'Este chip tem o mesmo ID e os mesmos primeiros bytes que o chip antigo lido há pouco: ' +
-      'provavelmente não foi trocado, e gravá-lo destruiria o único original. Desligue e coloque o chip ' +
-      'novo na garra.',
-    newChipOtherSize: 'Este chip contém {size}, e a imagem {referenceSize}: ele não é gravado. Coloque o ' +
-      'chip de 16\u00a0MiB na garra.',
-    protectionLocked: 'A proteção de blocos do chip está ativa (status {value}) e não pode ser desligada: ' +
-      'provavelmente a placa segura o pino /WP dele em nível baixo. Nada foi gravado. Levante esse pino da ' +
-      'placa, ligue-o a 3,3\u00a0V, ou grave o chip fora da placa, e depois grave-o de novo.',
-    protectionCleared: 'A proteção de blocos do chip novo estava ativa (status {value}): ela é desligada ' +
-      'para gravar e fica desligada, pois os mesmos bits protegeriam outra faixa num chip de outro tamanho.',
+    notSwapped: 'Este chip tem o mesmo ID e os mesmos primeiros bytes que o chip antigo lido há pouco: provavelmente ' +
+      'não foi trocado, e gravá-lo destruiria o único original. Desligue a alimentação e coloque a garra ' +
+      'no chip novo.',
+    newChipOtherSize: 'Este chip contém {size}, e a imagem {referenceSize}: ele não é gravado. Coloque a garra no chip de ' +
+      '16\u00a0MiB.',
+    protectionLocked: 'A proteção de blocos do chip está ativa (status {value}) e não pode ser desativada: provavelmente a ' +
+      'placa segura o pino /WP dele em nível baixo. Nada foi gravado. Levante esse pino da placa, ' +
+      'conecte-o ao 3,3\u00a0V, ou grave o chip fora da placa, depois grave-o de novo.',
+    protectionCleared: 'A proteção de blocos do chip novo estava ativa (status {value}): ela é desativada para gravar e ' +
+      'continua desativada, pois os mesmos bits protegeriam outra faixa num chip de outro tamanho.',
     writingNew: 'Gravando o chip novo\u2026',
     verifyingNew: 'Relendo o chip novo para compará-lo com a imagem\u2026',
-    writtenAndVerified: 'Pronto: o chip novo contém a imagem, todos os {size} relidos são iguais. Desligue, ' +
-      'tire a garra e monte o chip no aparelho.',
+    writtenAndVerified: 'Pronto: o chip novo contém a imagem, todos os {size} relidos são iguais. Desligue a alimentação e ' +
+      'tire a garra: o aparelho pode dar boot pelo chip novo.',
     verifyDiffers: {
-      one: 'O chip novo difere da imagem em {count} byte, o primeiro em {offset} (veja abaixo): grave-o de ' +
+      one: 'O chip novo difere da imagem em {count}\u00a0byte, o primeiro em {offset} (veja abaixo): grave-o de novo ' +
+        'e, se diferir de novo, recoloque a garra.',
+      many: 'O chip novo difere da imagem em {count} de bytes, o primeiro em {offset} (veja abaixo): grave-o de ' +
         'novo e, se diferir de novo, recoloque a garra.',
-      many: 'O chip novo difere da imagem em {count} de bytes, o primeiro em {offset} (veja abaixo): ' +
-        'grave-o de novo e, se diferir de novo, recoloque a garra.',
-      other: 'O chip novo difere da imagem em {count} bytes, o primeiro em {offset} (veja abaixo): grave-o ' +
-        'de novo e, se diferir de novo, recoloque a garra.',
+      other: 'O chip novo difere da imagem em {count}\u00a0bytes, o primeiro em {offset} (veja abaixo): grave-o de ' +
+        'novo e, se diferir de novo, recoloque a garra.',
     },
     writeCancelled: 'Cancelado: o chip novo está gravado só em parte; grave-o de novo.',
-    busyWhileWriting: 'O chip ficou ocupado e nunca terminou um apagamento ou uma página: o chip novo está ' +
-      'gravado só em parte. Desligue-o e ligue-o, confira a garra e grave-o de novo.',
-    busyStatusWrite: 'O chip ficou ocupado depois da mudança da proteção dele; nada mais foi gravado. ' +
-      'Desligue-o e ligue-o, confira a garra e grave-o de novo.',
-    lostWhileIdentifying: 'O gravador parou de responder, ou foi desconectado, enquanto a página pedia o ID ' +
-      'ao chip: nada foi lido nem gravado. Ligue-o de novo e conecte de novo.',
-    lostWhileReadingOld: 'O gravador parou de responder, ou foi desconectado, durante a leitura do chip ' +
-      'antigo: o chip antigo não mudou, e cada leitura terminada continua oferecida. Ligue-o de novo, ' +
-      'conecte de novo e leia o chip antigo outra vez.',
-    lostWhileWriting: 'O gravador parou de responder, ou foi desconectado, durante a gravação do chip novo: ' +
-      'o chip novo está gravado só em parte; grave-o de novo quando o gravador estiver conectado outra vez. ' +
-      'A imagem e as leituras continuam oferecidas.',
-    lostWhileVerifying: 'O gravador parou de responder, ou foi desconectado, durante a releitura do chip ' +
-      'novo: o chip novo está gravado mas não conferido. Conecte de novo e grave-o outra vez, o que o confere.',
+    busyWhileWriting: 'O chip ficou ocupado e nunca terminou um apagamento ou uma página: o chip novo está gravado só em ' +
+      'parte. Desligue e religue a alimentação, confira a garra e grave-o de novo.',
+    busyStatusWrite: 'O chip ficou ocupado depois da mudança da proteção dele; nada mais foi gravado. Desligue e religue ' +
+      'a alimentação, confira a garra e grave-o de novo.',
+    lostWhileIdentifying: 'O gravador parou de responder, ou foi desconectado, enquanto a página pedia o ID ao chip: nada foi ' +
+      'lido nem gravado. Reconecte-o na USB e conecte de novo.',
+    lostWhileReadingOld: 'O gravador parou de responder, ou foi desconectado, durante a leitura do chip antigo: o chip antigo ' +
+      'não mudou, e cada leitura terminada ainda pode ser salva abaixo. Reconecte-o na USB, conecte de ' +
+      'novo e leia o chip antigo outra vez.',
+    lostWhileWriting: 'O gravador parou de responder, ou foi desconectado, durante a gravação do chip novo: o chip novo ' +
+      'está gravado só em parte; grave-o de novo quando o gravador estiver conectado outra vez. A imagem e ' +
+      'as leituras ainda podem ser salvas abaixo.',
+    lostWhileVerifying: 'O gravador parou de responder, ou foi desconectado, durante a releitura do chip novo: o chip novo ' +
+      'está gravado mas não conferido. Conecte de novo e grave-o outra vez: toda gravação termina com uma ' +
+      'releitura.',
     stepsLabel: 'As etapas da troca',
     stepConnect: 'Conectar',
     stepRead: 'Ler o chip antigo duas vezes',
@@ -307,14 +329,21 @@ module.exports = {
     notSerprog: 'A porta não responde como um gravador serprog: a placa roda outro firmware, ou fica atrás de um conversor UART numa velocidade que a página não tenta. Coloque um firmware serprog na placa e conecte de novo.',
     notSpi: 'Esta placa serprog não consegue acessar um chip SPI: o firmware dela não tem barramento SPI. Coloque nela um firmware serprog com SPI e conecte de novo.',
     boardRefused: 'O gravador recusou um comando da página: o chip pode estar gravado em parte. Conecte de novo e repita a etapa; se ele recusar de novo, o firmware dele não funciona com esta página.',
-    writeNotEnabled: 'O chip novo ignora a habilitação de escrita, então não aceita gravação: nada foi gravado. Confira a garra; um chip que continua a ignorá-la está com defeito ou é falso, e é preciso outro.',
+    writeNotEnabled: 'O chip novo ignora a habilitação de gravação, então não aceita gravação: nada foi gravado. Confira ' +
+      'a garra; um chip que continua a ignorá-la está com defeito ou é falso, e é preciso outro.',
     firstBlockDiffers: 'O chip novo não guardou o primeiro bloco gravado: lido de volta, ele difere da imagem, então nada mais foi gravado. Ele está protegido de um jeito que a página não conhece, ou com defeito: tente outro chip.',
-    complementCleared: 'O registrador de status 2 do chip novo tinha o CMP ligado ({value}), o que protege o chip inteiro: ele é desligado para gravar, e continua desligado.',
-    blockLocksCleared: 'O registrador de status 3 do chip novo tinha o WPS ligado ({value}), o que trava cada bloco: ele é desligado para gravar, e continua desligado.',
-    complementLocked: 'A proteção do chip no registrador de status 2 ou 3 não pode ser desligada: a placa provavelmente mantém o pino /WP em nível baixo. Nada foi gravado. Levante esse pino da placa, ou conecte-o ao 3,3\u00a0V, ou grave o chip fora da placa, e depois grave de novo.',
+    complementCleared: 'O registrador de status 2 do chip novo tinha o CMP ativo ({value}), o que protege o chip inteiro: ' +
+      'ele é zerado para gravar, e continua zerado.',
+    blockLocksCleared: 'O registrador de status 3 do chip novo tinha o WPS ativo ({value}), o que trava cada bloco: ele é ' +
+      'zerado para gravar, e continua zerado.',
+    complementLocked: 'A proteção do chip no registrador de status 2 ou 3 não pode ser desativada: a placa provavelmente ' +
+      'mantém o pino /WP em nível baixo. Nada foi gravado. Levante esse pino da placa, ou conecte-o ao ' +
+      '3,3\u00a0V, ou grave o chip fora da placa, depois grave-o de novo.',
     imageFromChip: 'A imagem a gravar é {image}, feita do chip antigo de ID {id}, lido às {time}.',
     imageFromFile: 'A imagem a gravar é {image}, feita do dump {dump}.',
-    imageOfAnotherChip: 'A imagem disponível, {image}, foi feita antes de a página ler ou conectar outro chip antigo: pode ser de outro aparelho. Leia o chip antigo deste aparelho ou, se a imagem for dele, clique em \u201cGravar esta imagem mesmo assim\u201d.',
+    imageOfAnotherChip: 'A imagem pronta para gravar, {image}, foi feita antes de a página ler ou conectar outro chip ' +
+      'antigo: pode ser de outro aparelho. Leia o chip antigo deste aparelho ou, se a imagem for dele, ' +
+      'aperte “Gravar esta imagem mesmo assim”.',
     slowLine: 'A {baud} baud, cada leitura do chip antigo leva cerca de {left}.',
   },
 };
