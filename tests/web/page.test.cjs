@@ -15,6 +15,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { readMessages } = require('../../web/messages.cjs');
+const { readLanguages } = require('../../web/languages.cjs');
 const { downloaded, engineName, launchEngine, patternedSource, runNative, waitInPage } = require('./support.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
@@ -774,7 +775,39 @@ test('a cancelled file dialog leaves the input, the page and the widening in agr
   await expectSameImageAsNative('board.bin', patterned);
 });
 
-test('on a phone the drop box opens the dialog, the file button is a finger high, and the tail shows', async () => {
+// The browser's own file button speaks the browser's language: the page's
+// is a label in its words, which opens its input as the input's own
+// button does, and follows the language picked; the input stays in the tab
+// order, named by the field's label.
+test("each file button is in the page's language and opens its own input", async () => {
+  await session.goto(PAGE_URL);
+  const buttons = () => session.evaluate(() => Array.from(document.querySelectorAll('.file-button'), (button) => {
+    const input = document.getElementById(button.htmlFor);
+    let opened = 0;
+    const count = (event) => { opened += 1; event.preventDefault(); };
+    input.addEventListener('click', count);
+    button.click();
+    input.removeEventListener('click', count);
+    input.focus();
+    return { id: input.id, text: button.textContent, opened, focused: document.activeElement === input,
+      name: document.getElementById(input.getAttribute('aria-labelledby')).textContent };
+  }));
+  const setLanguage = (code) => session.evaluate((wanted) => {
+    const picker = document.getElementById('language');
+    picker.value = wanted;
+    picker.dispatchEvent(new Event('change'));
+  }, code);
+  const expected = (texts) => [['dump', texts.dumpLabel], ['second-read', texts.secondReadLabel], ['read-back', texts.readBackLabel]]
+    .map(([id, name]) => ({ id, text: texts.chooseFile, opened: 1, focused: true, name }));
+  const [english] = readLanguages();
+  assert.deepEqual(await buttons(), expected(english.texts));
+  const german = readLanguages().find((table) => table.code === 'de');
+  await setLanguage('de');
+  assert.deepEqual(await buttons(), expected(german.texts));
+  await setLanguage('en');
+});
+
+test('on a phone the drop box opens the dialog, the file buttons are a finger high, and the tail shows', async () => {
   await session.setViewport(320, 568);
   await session.goto(PAGE_URL);
   const opened = await session.evaluate(() => {
@@ -785,8 +818,10 @@ test('on a phone the drop box opens the dialog, the file button is a finger high
     return clicks;
   });
   assert.equal(opened, 1, 'a tap on the drop box opens no dialog');
-  const height = await session.evaluate(() => document.getElementById('dump').getBoundingClientRect().height);
-  assert.ok(height >= 44, `the file button is ${height} px high`);
+  const heights = await session.evaluate(() => Array.from(document.querySelectorAll('.file-button'),
+    (button) => button.getBoundingClientRect().height));
+  assert.equal(heights.length, 3);
+  for (const height of heights) assert.ok(height >= 44, `a file button is ${height} px high`);
   await pick('board.bin', patterned);
   const tail = await session.evaluate(() => document.querySelector('#layout .tail').getBoundingClientRect().width);
   assert.ok(tail >= 4, `the picture's tail is ${tail} px wide`);

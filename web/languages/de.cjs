@@ -45,6 +45,7 @@ module.exports = {
       'funktioniert: Der Dump wird nirgendwohin hochgeladen.',
     dumpLabel: 'Dump des 4\u2011MiB\u2011Chips',
     noDumpYet: 'Noch kein Dump gewählt.',
+    chooseFile: 'Datei auswählen',
     dropHint: 'oder den Dump hierher ziehen, oder hier tippen, um ihn zu wählen',
     outputLabel: 'Name des 16\u2011MiB\u2011Images (optional)',
     outputHelp: 'Leer gelassen, ist es der Name des Dumps mit _128 vor seinen letzten vier Bytes: ' +

@@ -68,6 +68,8 @@ module.exports = {
       'which works offline: the dump is not uploaded anywhere.',
     dumpLabel: 'Dump of the 4\u00a0MiB chip',
     noDumpYet: 'No dump picked yet.',
+    // The button that opens the file picker, in the page's words.
+    chooseFile: 'Choose a file',
     dropHint: 'or drop the dump here, or tap here to pick it',
     outputLabel: 'Name of the 16\u00a0MiB image (optional)',
     outputHelp: "Left empty, it is the dump's name with _128 before its last four bytes: board.bin " +

@@ -44,6 +44,7 @@ module.exports = {
       'ocurre en esta página, que funciona sin conexión: el volcado no se sube a ninguna parte.',
     dumpLabel: 'Volcado del chip de 4\u00a0MiB',
     noDumpYet: 'Todavía no se ha elegido ningún volcado.',
+    chooseFile: 'Elegir un archivo',
     dropHint: 'o suelte aquí el volcado, o toque aquí para elegirlo',
     outputLabel: 'Nombre de la imagen de 16\u00a0MiB (opcional)',
     outputHelp: 'Si se deja vacío, es el nombre del volcado con _128 antes de sus últimos cuatro ' +

@@ -45,6 +45,7 @@ module.exports = {
       'le dump n’est envoyé nulle part.',
     dumpLabel: 'Dump de la puce de 4\u00a0Mio',
     noDumpYet: 'Aucun dump choisi pour le moment.',
+    chooseFile: 'Choisir un fichier',
     dropHint: 'ou déposez le dump ici, ou touchez ici pour le choisir',
     outputLabel: 'Nom de l’image de 16\u00a0Mio (facultatif)',
     outputHelp: 'Laissé vide, c\u2019est le nom du dump avec _128 avant ses quatre derniers octets\u00a0: ' +

@@ -43,6 +43,7 @@ module.exports = {
       'viene caricato da nessuna parte.',
     dumpLabel: 'Dump del chip da 4\u00a0MiB',
     noDumpYet: 'Nessun dump scelto finora.',
+    chooseFile: 'Scegli un file',
     dropHint: 'oppure trascina qui il dump, o tocca qui per sceglierlo',
     outputLabel: 'Nome dell’immagine da 16\u00a0MiB (facoltativo)',
     outputHelp: 'Se resta vuoto, è il nome del dump con _128 prima dei suoi ultimi quattro byte: ' +

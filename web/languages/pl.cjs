@@ -48,6 +48,7 @@ module.exports = {
       'też bez sieci: zrzut nie jest nigdzie wysyłany.',
     dumpLabel: 'Zrzut układu 4\u00a0MiB',
     noDumpYet: 'Nie wybrano jeszcze zrzutu.',
+    chooseFile: 'Wybierz plik',
     dropHint: 'albo upuść zrzut tutaj, albo dotknij tutaj, aby go wybrać',
     outputLabel: 'Nazwa obrazu 16\u00a0MiB (opcjonalnie)',
     outputHelp: 'Pozostawiona pusta to nazwa zrzutu z _128 przed jej ostatnimi czterema bajtami: z ' +

@@ -44,6 +44,7 @@ module.exports = {
       'funciona off-line: o dump não é enviado para lugar nenhum.',
     dumpLabel: 'Dump do chip de 4\u00a0MiB',
     noDumpYet: 'Nenhum dump escolhido ainda.',
+    chooseFile: 'Escolher um arquivo',
     dropHint: 'ou solte o dump aqui, ou toque aqui para escolhê-lo',
     outputLabel: 'Nome da imagem de 16\u00a0MiB (opcional)',
     outputHelp: 'Se ficar vazio, é o nome do dump com _128 antes dos seus últimos quatro bytes: ' +

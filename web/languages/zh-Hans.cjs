@@ -44,6 +44,7 @@ module.exports = {
       '本页面内完成，离线也能使用：转储文件不会上传到任何地方。',
     dumpLabel: '4\u00a0MiB 芯片的转储文件',
     noDumpYet: '尚未选择转储文件。',
+    chooseFile: '选择文件',
     dropHint: '或把转储文件拖到这里，或点按这里选择',
     outputLabel: '16\u00a0MiB 镜像的文件名（可选）',
     outputHelp: '留空时，文件名为转储文件名在最后四个字节前加上 _128：board.bin 得到 board_128.bin。',
