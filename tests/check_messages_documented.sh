@@ -2,9 +2,10 @@
 # The manual page's DIAGNOSTICS and the message list of the Windows
 # README.txt give the tool's messages as widen/messages.h has them: every
 # message of the table is a heading of DIAGNOSTICS and no heading is any
-# other text, the usage text is there line for line, and every heading of
-# README.txt's list, and every message it quotes in a sentence, is one of the
-# messages, as is every message that the package's own test expects. A
+# other text, the usage text is there line for line, every heading of
+# README.txt's list is one of the messages, every text it quotes in a
+# sentence is a message or one of the few of Windows's it names, and every
+# message that the package's own test expects is one of the messages. A
 # message reworded in the table alone fails here. Without groff it is skipped (77), unless REQUIRED is
 # true or CI is set.
 # usage: check_messages_documented.sh PRINT_MESSAGES PAGE WINDOWS_README [REQUIRED]
@@ -68,20 +69,30 @@ while IFS= read -r heading; do
   fi
 done <"$scratch/windows-headings"
 
-# A message quoted inside a sentence of README.txt is the tool's too: every
-# quoted text (a capital letter after the opening quote, so that a quote
-# mark listed as a character opens none), its line breaks taken for spaces,
-# that begins with the first word of a message, is a message, or the part
-# of one before the name it gives.
-cut -d' ' -f1 "$scratch/windows-table" | sort -u >"$scratch/first-words"
-{ cat "$scratch/windows-table"; sed -n 's/ NAME.*//p' "$scratch/windows-table"; } >"$scratch/quotable"
+# A text quoted inside a sentence of README.txt (a capital letter after the
+# opening quote, so that a quote mark listed as a character opens none), its
+# line breaks taken for spaces, is one of the tool's messages, or the start
+# of one up to a word's end, or one of what Windows and its tools show (or
+# README.txt's own section titles), which it quotes too. A message reworded
+# in the table with its old text left in README.txt fails here.
+theirs='Windows protected your PC
+More info
+Run anyway
+Unblock
+Enable Win32 long paths
+FC: no differences encountered
+Messages'
+sed -n 's/^console://p' "$scratch/messages" >"$scratch/console-table"
+cat "$scratch/windows-table" "$scratch/console-table" >"$scratch/quotable"
 tr '\n' ' ' <"$windows_readme" | tr -s ' ' | grep -oE '"[A-Z][^"]{0,80}"' | tr -d '"' | sort -u >"$scratch/quoted"
 while IFS= read -r quoted; do
-  grep -q -F -x -- "${quoted%% *}" "$scratch/first-words" || continue
-  if grep -q -F -x -- "$quoted" "$scratch/quotable"; then
+  if printf '%s\n' "$theirs" | grep -F -x -- "$quoted" >/dev/null; then
+    echo "ok: README.txt quotes \"$quoted\", which Windows, its tools or its own titles show"
+  elif awk -v quoted="$quoted" 'index($0, quoted) == 1 && substr($0, length(quoted) + 1, 1) !~ /[[:alnum:]]/ { found = 1 }
+      END { exit !found }' "$scratch/quotable"; then
     echo "ok: README.txt quotes \"$quoted\", the tool's"
   else
-    echo "README.txt quotes \"$quoted\", which is no message of widen/messages.h"
+    echo "README.txt quotes \"$quoted\", which is no message of widen/messages.h, nor a text of Windows's that it names"
     status=1
   fi
 done <"$scratch/quoted"

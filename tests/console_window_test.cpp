@@ -330,9 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"NameOutsideTheCodePage", {"\u043d\u0435\u0442.bin"}, 0, nullptr,
                    named(CANNOT_OPEN_SOURCE_MESSAGE, "\u043d\u0435\u0442.bin"), 1, false},
         WindowCase{"OutputExists", {"src.bin", "out.bin"}, SOURCE_SIZE, "out.bin",
-                   "Desternation file already exist.\n", 1, false},
+                   OUTPUT_EXISTS_MESSAGE, 1, false},
         WindowCase{"ShortSourceInsideTheRun", {"src.bin", "out.bin"}, 100, nullptr,
-                   "Premature end of src file.", 1, false}),
+                   PREMATURE_END_MESSAGE, 1, false}),
     title_of<WindowCase>);
 // clang-format on
 

@@ -2,7 +2,8 @@
 // holds the manual page and the Windows README to the table: "usage:" and
 // each line of the usage text; "tag:" and each other message as the manual
 // names it, with "input" and "output" for the names; "windows:" and each
-// as README.txt names it, with NAME.
+// as README.txt names it, with NAME; "console:" and each that only the
+// Windows console window shows, as README.txt names it.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -41,6 +42,17 @@ void print_both(const NamingMessage& message, const char* manual_name)
                 line_of(std::string(message.before) + "NAME" + message.after).c_str());
 }
 
+void print_console(const char* message)
+{
+    std::printf("console:%s\n", line_of(message).c_str());
+}
+
+void print_console(const NamingMessage& message)
+{
+    std::printf("console:%s\n",
+                line_of(std::string(message.before) + "NAME" + message.after).c_str());
+}
+
 }  // namespace
 
 int main()
@@ -54,5 +66,8 @@ int main()
     print_both(PREMATURE_END_MESSAGE);
     print_both(READ_ERROR_MESSAGE);
     print_both(WRITE_ERROR_MESSAGE);
+    print_console(IMAGE_WRITTEN_MESSAGE);
+    print_console(HOW_TO_START_MESSAGE);
+    print_console(PRESS_A_KEY_MESSAGE);
     return 0;
 }
