@@ -7,7 +7,9 @@
 # exactly README's test command, README's Install names each .deb's
 # architecture and each archive's, CONTRIBUTING.md says what each
 # workflow preset does and how to build with each toolchain file, and
-# RELEASING.md cross-builds each .deb but the native one.
+# RELEASING.md cross-builds each .deb but the native one and boots each
+# row that names a qemu-system; every .deb built across says how it boots,
+# and a row tested on qemu's "max" processor says why.
 # usage: cmake -DSOURCE_DIR=... -P check_platforms_declared.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/Platforms.cmake)
@@ -21,6 +23,7 @@ endmacro()
 # take only those that the readers know.
 list(LENGTH ROMSTRETCHER_PLATFORM_COLUMNS column_count)
 file(STRINGS ${ROMSTRETCHER_PLATFORM_TABLE} rows REGEX "^[^#]")
+file(READ ${ROMSTRETCHER_PLATFORM_TABLE} table_text)
 foreach(row IN LISTS rows)
   string(REGEX REPLACE "[ \t]+" ";" fields "${row}")
   list(LENGTH fields field_count)
@@ -38,6 +41,22 @@ foreach(row IN LISTS rows)
       problem("the row ${name} has the hardening \"${word}\": stack-clash and cet, with a comma, or -")
     endif()
   endforeach()
+  # Debian's native build of every .deb built across runs, before a
+  # release, on the architecture's own kernel under qemu-system: the row
+  # says how to boot it.
+  if(PLATFORM_DEB AND PLATFORM_LAUNCHER MATCHES "^qemu-")
+    foreach(boot_column IN ITEMS SYSTEM MACHINE MEMORY KERNEL CONSOLE)
+      if(NOT PLATFORM_${boot_column})
+        string(TOLOWER ${boot_column} boot_name)
+        problem("package/native-under-qemu cannot boot the row ${name}: it has no ${boot_name} (the system, machine, memory, kernel and console columns say how qemu-system boots its Linux)")
+      endif()
+    endforeach()
+  endif()
+  # qemu's "max" in place of the weakest board's processor, where qemu-user
+  # models none that old, only with the reason written above the table.
+  if("max" IN_LIST PLATFORM_CPUS AND NOT table_text MATCHES "\n# cpus of ${name}: [^\n]")
+    problem("the row ${name} tests on qemu's \"max\" processor and says not why: add a line \"# cpus of ${name}: ...\" above the table, with the board it stands for")
+  endif()
   # README promises the 32-bit ARM executable to every Raspberry Pi, the
   # ARMv6 Pi 1 and Zero included: its tests run on their ARM1176 first.
   if(PLATFORM_ISA STREQUAL "v6KZ")
@@ -173,6 +192,9 @@ foreach(platform IN LISTS platforms)
   endif()
   if(PLATFORM_DEB AND PLATFORM_TOOLCHAIN AND NOT releasing MATCHES "dpkg-buildpackage [^\n]*-a ${PLATFORM_DEB} ")
     problem("RELEASING.md's \"The Debian packages\" has no line for ${platform}: add `dpkg-buildpackage -us -uc -b -a ${PLATFORM_DEB} -Pcross,nocheck`")
+  endif()
+  if(PLATFORM_SYSTEM AND NOT releasing MATCHES "`package/native-under-qemu ${PLATFORM_DEB}`")
+    problem("RELEASING.md's step of Debian's native builds does not run ${platform}'s: add `package/native-under-qemu ${PLATFORM_DEB}`")
   endif()
 endforeach()
 
