@@ -111,10 +111,15 @@ fs::path stand_ins(const fs::path& dir, const fs::path& clip)
 }
 
 struct ChipPair {
-    const char* title;
-    const char* old_chip;
-    const char* new_chip;
+    std::string title;
+    std::string old_chip;
+    std::string new_chip;
 };
+
+void PrintTo(const ChipPair& pair, std::ostream* os)
+{
+    print_title(pair, os);
+}
 
 class ReadmeFlashromSteps : public testing::TestWithParam<ChipPair> {};
 
@@ -130,9 +135,8 @@ TEST_P(ReadmeFlashromSteps, MoveTheFirmwareToTheNewChip)
     const ChipPair& pair = GetParam();
     TempDir dir;
     const std::string firmware = patterned_source(OLD_CHIP_SIZE);
-    write_file(dir.path() / (std::string(pair.old_chip) + ".bin"), firmware);
-    write_file(dir.path() / (std::string(pair.new_chip) + ".bin"),
-               std::string(NEW_CHIP_SIZE, ERASED));
+    write_file(dir.path() / (pair.old_chip + ".bin"), firmware);
+    write_file(dir.path() / (pair.new_chip + ".bin"), std::string(NEW_CHIP_SIZE, ERASED));
     const fs::path clip = dir.path() / "clip";
     write_file(clip, pair.old_chip);
     const fs::path bin = stand_ins(dir.path(), clip);
@@ -186,22 +190,34 @@ TEST_P(ReadmeFlashromSteps, MoveTheFirmwareToTheNewChip)
     EXPECT_TRUE(swapped) << "the lines never put the new chip on the clip";
     const std::string image = read_file(dir.path() / "board_128.bin");
     EXPECT_TRUE(same_bytes(image, expected_image(firmware, NEW_CHIP_SIZE)));
-    EXPECT_TRUE(same_bytes(read_file(dir.path() / (std::string(pair.new_chip) + ".bin")), image))
+    EXPECT_TRUE(same_bytes(read_file(dir.path() / (pair.new_chip + ".bin")), image))
         << "the new chip does not hold the image";
-    EXPECT_TRUE(same_bytes(read_file(dir.path() / (std::string(pair.old_chip) + ".bin")), firmware))
+    EXPECT_TRUE(same_bytes(read_file(dir.path() / (pair.old_chip + ".bin")), firmware))
         << "the old chip changed";
 }
 
-const ChipPair CHIP_PAIRS[] = {
-    {"MX25L3206EToMX25L12835F", "MX25L3206E", "MX25L12835F"},
-    {"MX25L3206EToGD25Q128C", "MX25L3206E", "GD25Q128C"},
-    {"MX25L3206EToW25Q128JV", "MX25L3206E", "W25Q128JV"},
-    {"W25Q32JVToMX25L12835F", "W25Q32JV", "MX25L12835F"},
-    {"W25Q32JVToGD25Q128C", "W25Q32JV", "GD25Q128C"},
-    {"W25Q32JVToW25Q128JV", "W25Q32JV", "W25Q128JV"},
-};
+// The names in a list that the build takes from cmake/chips.txt, with commas.
+std::vector<std::string> names_in(const std::string& list)
+{
+    std::vector<std::string> names;
+    std::istringstream words(list);
+    for (std::string name; std::getline(words, name, ',');)
+        names.push_back(name);
+    return names;
+}
 
-INSTANTIATE_TEST_SUITE_P(ChipPairs, ReadmeFlashromSteps, testing::ValuesIn(CHIP_PAIRS),
+// Each old chip with each new one, as cmake/chips.txt has README's steps
+// swap them.
+std::vector<ChipPair> chip_pairs()
+{
+    std::vector<ChipPair> pairs;
+    for (const std::string& old_chip : names_in(README_OLD_CHIPS))
+        for (const std::string& new_chip : names_in(README_NEW_CHIPS))
+            pairs.push_back({old_chip + "To" + new_chip, old_chip, new_chip});
+    return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(ChipPairs, ReadmeFlashromSteps, testing::ValuesIn(chip_pairs()),
                          title_of<ChipPair>);
 
 }  // namespace

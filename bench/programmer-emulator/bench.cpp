@@ -9,9 +9,9 @@
 
 namespace emulator {
 
+// The parts' names come from cmake/chips.txt, as the parts do.
 const char* const OPTIONS_HELP =
-    "  chip=PART          MX25L3206E, MX25L3233F, W25Q32JV, GD25Q32C, EN25Q32,\n"
-    "                     W25Q128JV, MX25L12835F, GD25Q128C or W25Q32FW\n"
+#include "chip_names_help.inc"
     "  image=FILE         the chip's contents, exactly its size; written back at the end\n"
     "  status=BYTE        status register 1 as the chip comes, as 0x9C (default 0)\n"
     "  status2=BYTE       status register 2, on parts that have it, as 0x40 for CMP\n"

@@ -19,6 +19,7 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { setTimeout: sleep } = require('node:timers/promises');
 const { launchEngine, patternedSource, programmerStandIns, runNative } = require('./support.cjs');
+const { chipsSwappedBy } = require('./chips.cjs');
 
 const PAGE_URL = pathToFileURL(process.env.ROMSTRETCHER_PAGE).href;
 const TOOL = process.env.ROMSTRETCHER_TOOL;
@@ -152,11 +153,10 @@ function flashromRead(part, contents) {
   return fs.readFileSync(path.join(dir, 'read.bin'));
 }
 
-// Every chip of the bench, through both programmers: each 4 MiB part is
-// an old chip once through each, and the 16 MiB parts take turns as the
-// new one.
-const OLD_CHIPS = ['MX25L3206E', 'MX25L3233F', 'W25Q32JV', 'GD25Q32C', 'EN25Q32'];
-const NEW_CHIPS = ['W25Q128JV', 'MX25L12835F', 'GD25Q128C'];
+// Every chip that cmake/chips.txt has the page swap, through both
+// programmers: each 4 MiB part is an old chip once through each, and the
+// 16 MiB parts take turns as the new one.
+const { oldChips: OLD_CHIPS, newChips: NEW_CHIPS } = chipsSwappedBy('page');
 const SWAPS = Object.keys(CONNECT).flatMap((programmer, p) => OLD_CHIPS.map((oldChip, i) => ({
   programmer, oldChip, newChip: NEW_CHIPS[(i + p * OLD_CHIPS.length) % NEW_CHIPS.length],
 })));
