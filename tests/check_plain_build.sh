@@ -77,7 +77,7 @@ if readelf -lW "$work/build/cli/romstretcher" | grep -q '^ *INTERP ' ||
 fi
 echo "without static-pie the plain build's tool is static"
 
-# The shell form of the patterned dump (CONTRIBUTING.md, "The patterned dump"):
+# The shell form of the patterned dump (tests/README.md, "The patterned dump"):
 # each 512-byte block its number in 511 digits and a line break.
 cd "$work"
 i=0

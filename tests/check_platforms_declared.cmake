@@ -5,8 +5,8 @@
 # preset, its configure preset builds for that platform, README's test
 # command runs every workflow preset in the presets' order, .ci/run runs
 # exactly README's test command, README's Install names each .deb's
-# architecture and each archive's, CONTRIBUTING.md says what each
-# workflow preset does and how to build with each toolchain file, and
+# architecture and each archive's, tests/README.md says what each workflow
+# preset does, CONTRIBUTING.md how to build with each toolchain file, and
 # RELEASING.md cross-builds each .deb but the native one and boots each
 # row that names a qemu-system; every .deb built across says how it boots,
 # and a row tested on qemu's "max" processor says why.
@@ -172,15 +172,16 @@ foreach(platform IN LISTS platforms)
   endif()
 endforeach()
 
-# What CONTRIBUTING.md's "The tests" says each workflow preset does.
-file(READ ${SOURCE_DIR}/CONTRIBUTING.md contributing)
-string(REGEX MATCH "\n## The tests\n(.*)" tests_section "${contributing}")
+# What tests/README.md's "The presets" says each workflow preset does.
+file(READ ${SOURCE_DIR}/tests/README.md tests_readme)
+string(REGEX MATCH "\n## The presets\n(.*)" tests_section "${tests_readme}")
 string(REGEX REPLACE "\n## .*" "" tests_section "${CMAKE_MATCH_1}")
 foreach(preset IN LISTS workflowPresets)
   if(NOT tests_section MATCHES "\n- [^\n]*`${preset}`")
-    problem("CONTRIBUTING.md's \"The tests\" does not say what the preset ${preset} does: add a line \"- `${preset}`: ...\" to its list")
+    problem("tests/README.md's \"The presets\" does not say what the preset ${preset} does: add a line \"- `${preset}`: ...\" to its list")
   endif()
 endforeach()
+file(READ ${SOURCE_DIR}/CONTRIBUTING.md contributing)
 
 # CONTRIBUTING.md's "Building from source" for each toolchain file, and
 # RELEASING.md's dpkg-buildpackage line for each .deb that is built across.

@@ -49,7 +49,7 @@ function engineName() {
   return name;
 }
 
-// The patterned dump of CONTRIBUTING.md, as the native tests make it: every
+// The patterned dump of tests/README.md, as the native tests make it: every
 // 512-byte block starts with its number, and every byte differs from its
 // neighbours, so that a block in the wrong place shows.
 function patternedSource(size) {
