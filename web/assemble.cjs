@@ -9,6 +9,7 @@ const path = require('path');
 
 const { readMessages } = require('./messages.cjs');
 const { readLanguages, problemsOf } = require('./languages.cjs');
+const { PAGE_SCRIPTS } = require('./page_scripts.cjs');
 
 const [sourceDir, modulePath, version, outputPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
@@ -32,14 +33,10 @@ const wordsScript = withInserted('words.js', "'@LANGUAGES@'",
 const pageScript = withInserted('page.js', "'@MESSAGES@'", messages);
 
 const style = read(path.join(sourceDir, 'page.css'));
-// The words come first, since everything is shown through them, then the
-// compares, then the page; the programmer's modules follow the page, in
-// this order: the faults, the transports, the chip's commands, the swap,
-// and the part of the page that lays them out.
-const PROGRAMMER_SCRIPTS = ['faults.js', 'ch341a.js', 'serprog.js', 'spi_nor.js', 'swap.js', 'programmer_page.js'];
-const scripts = [read(modulePath), read(path.join(sourceDir, 'sha256.js')), wordsScript,
-  read(path.join(sourceDir, 'compare.js')), pageScript,
-  ...PROGRAMMER_SCRIPTS.map((name) => read(path.join(sourceDir, name)))];
+// The tool's module first, then the page's scripts in their order.
+const inserted = { 'words.js': wordsScript, 'page.js': pageScript };
+const scripts = [read(modulePath),
+  ...PAGE_SCRIPTS.map((name) => inserted[name] ?? read(path.join(sourceDir, name)))];
 for (const script of scripts) {
   // Would end the script element early.
   if (/<\/script/i.test(script)) throw new Error('a script holds </script');
@@ -61,17 +58,7 @@ const fill = {
   '@POLICY@': policy,
   '@VERSION@': version,
   '@STYLE@': style,
-  '@MODULE@': scripts[0],
-  '@CHECKSUM@': scripts[1],
-  '@WORDS@': scripts[2],
-  '@COMPARE@': scripts[3],
-  '@PAGE@': scripts[4],
-  '@FAULTS@': scripts[5],
-  '@CHTRANSPORT@': scripts[6],
-  '@SERPROGTRANSPORT@': scripts[7],
-  '@SPINOR@': scripts[8],
-  '@SWAP@': scripts[9],
-  '@PROGRAMMER@': scripts[10],
+  '@SCRIPTS@': scripts.map((script) => `<script>${script}</script>`).join('\n'),
 };
 // Each placeholder is replaced once, in one pass, so that nothing inside
 // the inserted texts is taken for a placeholder.

@@ -5,6 +5,7 @@
 // packet with one IN packet of the same count, and a transfer ends at a
 // short packet, so each answer packet is an IN transfer of its own; many
 // are kept in flight, as a USB host needs for speed.
+// Uses: SwapFaults. Gives: Ch341aTransport.
 'use strict';
 const Ch341aTransport = (() => {
   const VENDOR_ID = 0x1a86;

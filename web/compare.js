@@ -1,6 +1,7 @@
 // The page's compares: where a file differs from the bytes it is held to,
 // the picture of where, and one compare of a picked file against what the
 // page holds, with its verdict in the reader's words.
+// Uses: romstretcherWords. Gives: romstretcherCompare.
 'use strict';
 const romstretcherCompare = (() => {
   const { phrase, bytesOf, named, show } = romstretcherWords;

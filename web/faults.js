@@ -4,6 +4,7 @@
 // 'refused'); and the chip's ('busy', 'cancelled', 'writeNotEnabled',
 // 'writeDidNotStick'). The page's words for each come from its kind and
 // the step it came in.
+// Uses: nothing. Gives: SwapFaults.
 'use strict';
 const SwapFaults = (() => {
   class Fault extends Error {

@@ -4,6 +4,8 @@
 // faults. The reads and the image stay on offer whatever happens. A
 // programmer unplugged and plugged in again, as the swap asks, is found
 // again without the chooser.
+// Uses: romstretcherPage, SwapFaults, Ch341aTransport, SerprogTransport,
+//   SpiNor, Swap. Gives: nothing.
 'use strict';
 (() => {
   const page = romstretcherPage;

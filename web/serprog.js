@@ -5,6 +5,7 @@
 // their answers are read after: each turn of the link costs a USB frame.
 // Boards differ in how much one O_SPIOP may send and read: `limits` says
 // it, and the chip's commands are split to it.
+// Uses: SwapFaults. Gives: SerprogTransport.
 'use strict';
 const SerprogTransport = (() => {
   const ACK = 0x06;

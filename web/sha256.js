@@ -2,6 +2,7 @@
 // browser serves without crypto.subtle: over plain http from a name that
 // is not the machine's own, the read-back check still needs the image's.
 // The page loads this before its own script; node's tests require it.
+// Uses: nothing. Gives: sha256Hex.
 'use strict';
 const sha256Hex = (() => {
   const ROUND_CONSTANTS = new Uint32Array([

@@ -3,6 +3,7 @@
 // pages, each write polled until the chip is no longer busy. Reads and
 // page programs are split to what the transport's board takes in one
 // command (`transport.limits`).
+// Uses: SwapFaults. Gives: SpiNor.
 'use strict';
 const SpiNor = (() => {
   const READ_ID = 0x9f;

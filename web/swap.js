@@ -1,6 +1,7 @@
 // The steps of a chip swap, on a chip from spi_nor.js: what the chip on the
 // clip is for the job, reading it, telling the old chip from a new one,
 // and writing the image with as little erasing as it needs.
+// Uses: SwapFaults, SpiNor. Gives: Swap.
 'use strict';
 const Swap = (() => {
   const OLD_SIZE = 4 * 1024 * 1024;

@@ -3,6 +3,7 @@
 // page's elements show, painted anew on every change of language. The page
 // and the programmer's part of it show everything through what this
 // returns.
+// Uses: nothing. Gives: romstretcherWords.
 'use strict';
 const romstretcherWords = (() => {
   // The page's own words, one table for each language (web/languages),

@@ -31,3 +31,60 @@ for (const name of scripts) {
     assert.doesNotThrow(() => new vm.Script(source, { filename: name }));
   });
 }
+
+// The page's scripts meet through the globals that each gives: its head
+// says what it uses ("Uses: ...") and what it gives ("Gives: ..."), each
+// thing it uses is given by the tool's module or a script before it in the
+// page, and it uses no other script's global without saying so.
+const { PAGE_SCRIPTS, MODULE_GIVES } = require('../../web/page_scripts.cjs');
+const headOf = (source) => source.split("'use strict';")[0].split('\n').map((line) => line.replace(/^\/\/\s*/u, '')).join(' ');
+const namesIn = (list) => (list.trim() === 'nothing' ? [] : list.split(/,\s*/u).map((name) => name.trim()));
+const declaredBy = (source) => [...source.matchAll(/^const (\w+) =/gmu)].map((match) => match[1]);
+
+// What is wrong with the scripts' declared uses, as sentences.
+function usesProblems(sources) {
+  const problems = [];
+  const given = new Map(MODULE_GIVES.map((name) => [name, 'the tool\'s module']));
+  for (const [name, source] of Object.entries(sources)) for (const global of declaredBy(source)) given.set(global, name);
+  const before = new Set(MODULE_GIVES);
+  for (const [name, source] of Object.entries(sources)) {
+    const head = headOf(source).match(/Uses: (.*?)\. Gives: (.*?)\./u);
+    if (!head) {
+      problems.push(`${name}: no "Uses: ... Gives: ..." at its head`);
+      continue;
+    }
+    const [uses, gives] = [namesIn(head[1]), namesIn(head[2])];
+    const declared = declaredBy(source);
+    if (declared.join(' ') !== gives.join(' ')) problems.push(`${name}: gives ${declared.join(', ') || 'nothing'}, its head says ${gives.join(', ') || 'nothing'}`);
+    for (const use of uses) if (!before.has(use)) problems.push(`${name}: uses ${use}, which no script before it gives`);
+    const code = source.replace(/^\s*\/\/.*$/gmu, '');
+    for (const [global, giver] of given) {
+      if (giver !== name && !uses.includes(global) && new RegExp(`\\b${global}\\b`, 'u').test(code)) {
+        problems.push(`${name}: uses ${global} (${giver}'s) without saying so at its head`);
+      }
+    }
+    for (const global of declared) before.add(global);
+  }
+  return problems;
+}
+
+const pageSources = Object.fromEntries(PAGE_SCRIPTS.map((name) => [name, fs.readFileSync(path.join(webFolder, name), 'utf8')]));
+
+test('every script of the web folder is one of the page\'s, in its order', () => {
+  assert.deepEqual(fs.readdirSync(webFolder).filter((name) => name.endsWith('.js')).sort(), [...PAGE_SCRIPTS].sort());
+});
+
+test('each page script says what it uses and gives, and uses nothing else of the others', () => {
+  assert.deepEqual(usesProblems(pageSources), []);
+});
+
+test('the check names a global used without being declared, and one used before it is given', () => {
+  const undeclared = { ...pageSources, 'dump_pick.js': pageSources['dump_pick.js'].replace('const page = romstretcherPage;',
+    'const page = romstretcherPage;\n  const { phrase } = romstretcherWords;') };
+  assert.ok(usesProblems(undeclared).includes("dump_pick.js: uses romstretcherWords (words.js's) without saying so at its head"),
+    usesProblems(undeclared).join('\n'));
+  const early = Object.fromEntries(Object.entries(pageSources).map(([name, source]) => [name,
+    name === 'layout.js' ? source.replace('Uses: nothing.', 'Uses: romstretcherPage.').replace('const romstretcherLayout = (() => {',
+      'const romstretcherLayout = (() => {\n  const page = romstretcherPage;') : source]));
+  assert.ok(usesProblems(early).includes('layout.js: uses romstretcherPage, which no script before it gives'), usesProblems(early).join('\n'));
+});
