@@ -14,7 +14,7 @@ const { PAGE_SCRIPTS } = require('./page_scripts.cjs');
 const [sourceDir, modulePath, version, outputPath] = process.argv.slice(2);
 const read = (file) => fs.readFileSync(file, 'utf8');
 
-// The page's script gets the tool's texts, and the words' script the page's
+// The dump's words get the tool's texts, and the words' script the page's
 // own in every language, each as one JSON string.
 const messages = readMessages(path.join(sourceDir, '..', 'widen', 'messages.h'));
 const languages = readLanguages();
@@ -30,11 +30,11 @@ const withInserted = (name, placeholder, value) => {
 };
 const wordsScript = withInserted('words.js', "'@LANGUAGES@'",
   languages.map(({ code, name, quotes, texts }) => ({ code, name, quotes, texts })));
-const pageScript = withInserted('page.js', "'@MESSAGES@'", messages);
+const dumpWordsScript = withInserted('dump_words.js', "'@MESSAGES@'", messages);
 
 const style = read(path.join(sourceDir, 'page.css'));
 // The tool's module first, then the page's scripts in their order.
-const inserted = { 'words.js': wordsScript, 'page.js': pageScript };
+const inserted = { 'words.js': wordsScript, 'dump_words.js': dumpWordsScript };
 const scripts = [read(modulePath),
   ...PAGE_SCRIPTS.map((name) => inserted[name] ?? read(path.join(sourceDir, name)))];
 for (const script of scripts) {

@@ -4,25 +4,18 @@
 // read and a read-back. What it returns is what the programmer's part of
 // the page (programmer_page.js) lays out beside it.
 // Uses: romstretcherWords, romstretcherLayout, romstretcherCompare,
-//   romstretcherView, romstretcherSaveNames, romstretcherFailedReads,
-//   romstretcherToolRun, romstretcherChecksums, romstretcherPageCompares.
+//   romstretcherView, romstretcherSaveNames, romstretcherDumpWords,
+//   romstretcherToolRun, romstretcherChecksums, romstretcherImageOffer,
+//   romstretcherPageCompares.
 //   Gives: romstretcherPage.
 'use strict';
 const romstretcherPage = (() => {
-  // The tool's texts, from the table it prints them from; put in when the
-  // page is assembled.
-  const MESSAGES = JSON.parse('@MESSAGES@');
-  const PREMATURE_END = MESSAGES.PREMATURE_END_MESSAGE;
-  const NAME_TOO_SHORT = MESSAGES.NAME_TOO_SHORT_MESSAGE;
-
   const form = document.getElementById('widen-form');
   const picker = document.getElementById('dump');
   const picked = document.getElementById('picked');
   const outputField = document.getElementById('output-name');
   const messages = document.getElementById('messages');
   const note = document.getElementById('note');
-  const result = document.getElementById('result');
-  const save = document.getElementById('save');
   const technical = document.getElementById('technical');
   const confirmRow = document.getElementById('confirm');
   const confirmLonger = document.getElementById('confirm-longer');
@@ -43,75 +36,26 @@ const romstretcherPage = (() => {
   let confirmedSuspect = null;
   // What the confirm button would confirm: 'longer' or 'suspect'.
   let question = null;
-  // The image on offer, for the read-back's compare: its name and bytes.
-  let offered = null;
-  let imageUrl = null;
   // Each run has a number; one that a newer run has replaced changes
   // nothing on the page any more.
   let latestRun = 0;
   const { compareSecondRead, compareReadBack, compareWrittenReadBack } = romstretcherPageCompares.compares({
     dump: () => dump,
     firstRead: () => firstRead,
-    offered: () => offered,
+    offered: () => offeredImage(),
   });
 
   // --- Words -----------------------------------------------------------
 
   const { phrase, asItIs, bytesOf, named, show } = romstretcherWords;
-  const { DUMP_SIZE, IMAGE_SIZE, EXTENSION_BYTES } = romstretcherLayout;
+  const { DUMP_SIZE, EXTENSION_BYTES } = romstretcherLayout;
   const { cutSplitsALetter, unsavable } = romstretcherSaveNames;
   const { afterPaint, sha256, prepareNextTool, runTool } = romstretcherToolRun;
-  const { failedReadOf } = romstretcherFailedReads;
+  const { explain, describeLonger, suspectRead } = romstretcherDumpWords;
   const { setText, setStatus, focusWithReason } = romstretcherView;
   const { showChecksums } = romstretcherChecksums;
+  const { offerImage, withdrawImage, offeredImage } = romstretcherImageOffer;
   const { offsetOf } = romstretcherCompare;
-
-  const withdrawImage = () => {
-    offered = null;
-    result.hidden = true;
-    save.removeAttribute('href');
-    save.removeAttribute('download');
-    if (imageUrl) URL.revokeObjectURL(imageUrl);
-    imageUrl = null;
-  };
-
-  // What the page adds to the tool's own message, for the person.
-  const explain = (printed, file) => {
-    if (printed === PREMATURE_END) {
-      setText(note, phrase('shortDump', { name: file.name, size: bytesOf(file.size), dumpSize: bytesOf(DUMP_SIZE) }));
-      againRow.hidden = false;
-      return pickAgain;
-    }
-    if (printed.startsWith(NAME_TOO_SHORT.before) && printed.endsWith(NAME_TOO_SHORT.after.trimEnd())) {
-      setText(note, phrase('nameTooShort', { count: EXTENSION_BYTES }));
-      return outputField;
-    }
-    return messages;
-  };
-
-  const offerImage = (run, file, bytes, image, saveName) => {
-    imageUrl = URL.createObjectURL(new Blob([image], { type: 'application/octet-stream' }));
-    save.href = imageUrl;
-    save.download = saveName;
-    show(save, phrase('save', { name: saveName }));
-    show(document.getElementById('legend-head'), phrase('legendHead', { dump: file.name }));
-    show(document.getElementById('legend-tail'),
-      phrase(file.size > DUMP_SIZE ? 'legendTailOfLonger' : 'legendTail', { dump: file.name }));
-    show(document.getElementById('dump-sha256-of'), phrase('checksumOf', { name: file.name }));
-    show(document.getElementById('image-sha256-of'), phrase('checksumOf', { name: saveName }));
-    result.hidden = false;
-    offered = { name: saveName, bytes: image, dump: file.name };
-    compareReadBack();
-    setStatus(false, phrase('ready', { image: saveName, size: bytesOf(image.length), dump: file.name }));
-    focusWithReason(save, messages);
-    return showChecksums(() => run === latestRun, file, bytes, image);
-  };
-
-  // What a file that is not a 4 MiB dump most likely is, for a person who
-  // is about to program a chip with what is made of it.
-  const describeLonger = (file) => (file.size === IMAGE_SIZE ?
-    phrase('sixteenMiB', { name: file.name, size: bytesOf(file.size) }) :
-    phrase('longer', { name: file.name, size: bytesOf(file.size), dumpSize: bytesOf(DUMP_SIZE) }));
 
   // After a refusal that is about the file itself, the way to another
   // pick is right below the reason, and has the focus: a slip of a key
@@ -147,13 +91,6 @@ const romstretcherPage = (() => {
     show(confirmLonger, confirmLabel);
     confirmRow.hidden = false;
     refusePick(statusText, noteText);
-  };
-
-  const suspectRead = (file, bytes) => {
-    const failed = failedReadOf(bytes);
-    if (!failed) return null;
-    const { kind, ...shows } = failed;
-    return phrase(kind, { name: named(file.name), ...shows });
   };
 
   // One run, from the dump it started with to the end, whatever is picked
@@ -229,7 +166,11 @@ const romstretcherPage = (() => {
       focusWithReason(outputField);
       return;
     }
-    await offerImage(run, file, bytes, ran.image, saveName);
+    offerImage(file, ran.image, saveName);
+    compareReadBack();
+    setStatus(false, phrase('ready', { image: saveName, size: bytesOf(ran.image.length), dump: file.name }));
+    focusWithReason(document.getElementById('save'), messages);
+    await showChecksums(() => run === latestRun, file, bytes, ran.image);
   };
 
   // aria-busy tells assistive technology, and the page's tests, that a
@@ -253,7 +194,7 @@ const romstretcherPage = (() => {
       // image or its absence.
       if (run === latestRun) {
         compareSecondRead();
-        if (!offered) compareReadBack();
+        if (!offeredImage()) compareReadBack();
         messages.setAttribute('aria-busy', 'false');
       }
       prepareNextTool();
@@ -348,7 +289,7 @@ const romstretcherPage = (() => {
     },
     refuseFolder,
     holdRead,
-    offeredImage: () => offered,
+    offeredImage,
     setSecondRead: (file) => putInto(secondReadPicker, file),
     compareSecondRead: () => compareSecondRead(),
     // A read-back of the new chip, compared with the image written.
