@@ -10,8 +10,8 @@
 (() => {
   const page = romstretcherPage;
   const { phrase, show, bytesOf } = page;
-  const { say, sayStep, sayNote, showSteps, showAvailability, offerRead, showProgress, hideProgress, chipWords,
-    faultWords } = romstretcherProgrammerView;
+  const { say, sayStep, sayNote, showSteps, showAvailability, offerRead, showProgress, hideProgress, identityWords,
+    imageSourceWords, protectionWords, faultWords } = romstretcherProgrammerView;
   const READ_NAMES = ['old-chip-read-1.bin', 'old-chip-read-2.bin'];
   const READ_BACK_NAME = 'new-chip-read-back.bin';
   // The old chip's first bytes, which the image starts with too: a chip
@@ -68,32 +68,13 @@
   };
 
   // What the chip on the clip is, said in words; null where the job
-  // cannot go on with it: no chip, a 1.8 V one on a CH341A, or one whose
-  // size the page cannot tell, which it neither reads nor writes.
+  // cannot go on with it.
   const identify = async () => {
     stage = 'identifying';
     const identity = await chip.identify();
-    if (identity.absent) {
-      say(chipLine, true, phrase(identity.absent === 'ff' ? 'noChipAnswers' : 'chipDataLow', { id: identity.id }));
-      return null;
-    }
-    const items = [chipWords(identity)];
-    if (identity.family?.shared) items.push(phrase('chipShared'));
-    if (identity.lowVoltage && programmer === PROGRAMMERS.ch341a) {
-      items.push(phrase('lowVoltageOnCh341a'));
-      say(chipLine, true, ...items);
-      return null;
-    }
-    if (identity.lowVoltage) items.push(phrase('lowVoltage'));
-    if (!identity.size) {
-      items.push(identity.sizes ?
-        phrase('sizesDisagree', { idSize: bytesOf(identity.sizes.fromId), sfdpSize: bytesOf(identity.sizes.sfdp) }) :
-        phrase('sizeUnknown'));
-      say(chipLine, true, ...items);
-      return null;
-    }
-    say(chipLine, false, ...items);
-    return identity;
+    const { items, usable } = identityWords(identity, programmer === PROGRAMMERS.ch341a);
+    say(chipLine, !usable, ...items);
+    return usable ? identity : null;
   };
 
   const setBusy = (value) => {
@@ -178,16 +159,7 @@
     sayLink();
   };
 
-  // The image on offer, said in words: which file, and the chip it was
-  // read from, where the page read it.
-  const imageWords = () => {
-    const offered = page.offeredImage();
-    if (!offered) return [];
-    if (imageSource?.image === offered) {
-      return [phrase('imageFromChip', { image: offered.name, id: imageSource.id, time: { time: imageSource.time } })];
-    }
-    return [phrase('imageFromFile', { image: offered.name, dump: offered.dump })];
-  };
+  const imageWords = () => imageSourceWords(page.offeredImage(), imageSource);
 
   // A 4 MiB chip on the clip that does not start as the image on offer
   // does: the image is most likely another device's.
@@ -322,15 +294,12 @@
     showSteps('write');
     stage = 'unprotecting';
     const notes = imageWords();
-    const { before, cleared, complement, blockLocks } = await chip.unprotect(identity.family);
-    const protection = { value: `0x${SpiNor.hexByte(before)}` };
-    if (!cleared) {
-      sayStep(true, phrase(complement?.locked || blockLocks?.locked ? 'complementLocked' : 'protectionLocked', protection));
+    const { locked, cleared } = protectionWords(await chip.unprotect(identity.family));
+    if (locked) {
+      sayStep(true, locked);
       return;
     }
-    if (before & SpiNor.BLOCK_PROTECT_BITS) notes.push(phrase('protectionCleared', protection));
-    if (complement) notes.push(phrase('complementCleared', { value: `0x${SpiNor.hexByte(complement.before)}` }));
-    if (blockLocks) notes.push(phrase('blockLocksCleared', { value: `0x${SpiNor.hexByte(blockLocks.before)}` }));
+    notes.push(...cleared);
     sayNote(...notes);
     stage = 'writing';
     cancelRequested = false;

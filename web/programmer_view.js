@@ -2,7 +2,7 @@
 // chip, the step and a note), the list of the swap's steps, whether this
 // browser reaches a programmer, a read's save link and progress, and the
 // words for the chip and for each fault.
-// Uses: romstretcherPage, SwapFaults. Gives: romstretcherProgrammerView.
+// Uses: romstretcherPage, SwapFaults, SpiNor. Gives: romstretcherProgrammerView.
 'use strict';
 const romstretcherProgrammerView = (() => {
   const { phrase, show, bytesOf } = romstretcherPage;
@@ -139,6 +139,51 @@ const romstretcherProgrammerView = (() => {
     writeNotEnabled: 'writeNotEnabled',
     writeDidNotStick: 'firstBlockDiffers',
   };
+  // What the chip on the clip is, in words, and whether the job can go on
+  // with it: not with no chip, a 1.8 V one on a CH341A, or one whose size
+  // the page cannot tell, which it neither reads nor writes.
+  const identityWords = (identity, onCh341a) => {
+    if (identity.absent) {
+      return { items: [phrase(identity.absent === 'ff' ? 'noChipAnswers' : 'chipDataLow', { id: identity.id })], usable: false };
+    }
+    const items = [chipWords(identity)];
+    if (identity.family?.shared) items.push(phrase('chipShared'));
+    if (identity.lowVoltage && onCh341a) return { items: [...items, phrase('lowVoltageOnCh341a')], usable: false };
+    if (identity.lowVoltage) items.push(phrase('lowVoltage'));
+    if (!identity.size) {
+      items.push(identity.sizes ?
+        phrase('sizesDisagree', { idSize: bytesOf(identity.sizes.fromId), sfdpSize: bytesOf(identity.sizes.sfdp) }) :
+        phrase('sizeUnknown'));
+      return { items, usable: false };
+    }
+    return { items, usable: true };
+  };
+
+  // The image on offer, said in words: which file, and the chip it was
+  // read from, where the page read it (`source`: the image, the chip's ID
+  // and when).
+  const imageSourceWords = (offered, source) => {
+    if (!offered) return [];
+    if (source?.image === offered) {
+      return [phrase('imageFromChip', { image: offered.name, id: source.id, time: { time: source.time } })];
+    }
+    return [phrase('imageFromFile', { image: offered.name, dump: offered.dump })];
+  };
+
+  // What a chip's unprotect did, in words: why it cannot be written, or
+  // the protection that was cleared.
+  const protectionWords = ({ before, cleared, complement, blockLocks }) => {
+    const protection = { value: `0x${SpiNor.hexByte(before)}` };
+    if (!cleared) {
+      return { locked: phrase(complement?.locked || blockLocks?.locked ? 'complementLocked' : 'protectionLocked', protection) };
+    }
+    const words = [];
+    if (before & SpiNor.BLOCK_PROTECT_BITS) words.push(phrase('protectionCleared', protection));
+    if (complement) words.push(phrase('complementCleared', { value: `0x${SpiNor.hexByte(complement.before)}` }));
+    if (blockLocks) words.push(phrase('blockLocksCleared', { value: `0x${SpiNor.hexByte(blockLocks.before)}` }));
+    return { locked: null, cleared: words };
+  };
+
   // The words for a fault, by its kind and the step it came in, and
   // whether the link is dropped after it (false: the set-up is undone;
   // true: the steps stay, for the programmer found again; null: kept).
@@ -153,5 +198,8 @@ const romstretcherProgrammerView = (() => {
     return { items: [phrase('pageFailed')], note: { asItIs: String(error).split('\n')[0] }, drop: null };
   };
 
-  return { say, sayStep, sayNote, showSteps, showAvailability, offerRead, showProgress, hideProgress, chipWords, faultWords };
+  return {
+    say, sayStep, sayNote, showSteps, showAvailability, offerRead, showProgress, hideProgress, identityWords,
+    imageSourceWords, protectionWords, faultWords,
+  };
 })();

@@ -88,3 +88,12 @@ test('the check names a global used without being declared, and one used before 
       'const romstretcherLayout = (() => {\n  const page = romstretcherPage;') : source]));
   assert.ok(usesProblems(early).includes('layout.js: uses romstretcherPage, which no script before it gives'), usesProblems(early).join('\n'));
 });
+
+// A page script stays about 300 lines, a room of one concern: one that
+// grows past this is split, as page.js and programmer_page.js were.
+const MOST_LINES = 340;
+test(`no page script is over ${MOST_LINES} lines`, () => {
+  for (const [name, source] of Object.entries(pageSources)) {
+    assert.ok(source.split('\n').length <= MOST_LINES, `${name}: ${source.split('\n').length} lines`);
+  }
+});
