@@ -1,6 +1,7 @@
 #!/bin/sh
-# CHANGELOG.md and debian/changelog name the same release at their top, and
-# it is the project's version, as is every version that README.md and
+# CHANGELOG.md and debian/changelog name the same release at their top (or
+# under the changes not released yet, which both hold), and it is the
+# project's version, as is every version that README.md and
 # GUIDE.md give in the release files' names: a bump that misses one of them
 # fails here. The two hold the same items, and debian/changelog keeps to
 # lintian's line length. The manual page that the build made carries the
@@ -18,9 +19,30 @@ command -v dpkg-parsechangelog >/dev/null 2>&1 || {
   exit 1
 }
 changelog=$top/debian/changelog
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Changes not released yet are under "## Unreleased" at CHANGELOG.md's top
+# and in an UNRELEASED entry at debian/changelog's (as dch writes it), in
+# both or in neither; the release's own checks read the entries below.
+markdown_first=$(sed -n 's/^## //p' "$top/CHANGELOG.md" | head -n 1)
+debian_first=$(dpkg-parsechangelog -l "$changelog" -S Distribution)
+unreleased_version=
+if [ "$markdown_first" = Unreleased ] && [ "$debian_first" = UNRELEASED ]; then
+  unreleased_version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+  if dpkg --compare-versions "$unreleased_version" gt "$version"; then
+    echo "ok: changes since $version under Unreleased in CHANGELOG.md and debian/changelog ($unreleased_version)"
+  else
+    echo "debian/changelog's UNRELEASED entry is $unreleased_version, not past the release $version: dch -i gives the next"
+    status=1
+  fi
+elif [ "$markdown_first" = Unreleased ] || [ "$debian_first" = UNRELEASED ]; then
+  echo "CHANGELOG.md's first heading is \"## $markdown_first\" and debian/changelog's top entry is for $debian_first: a change not released yet goes into both, under \"## Unreleased\" and into an UNRELEASED entry (dch)"
+  status=1
+fi
+sh "$top/scripts/released-changelog" "$changelog" >"$scratch/released"
 markdown=$(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$top/CHANGELOG.md" | head -n 1)
-debian=$(dpkg-parsechangelog -l "$changelog" -S Version)
-debian_day=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%Y-%m-%d)
+debian=$(dpkg-parsechangelog -l "$scratch/released" -S Version)
+debian_day=$(date -u -d "@$(dpkg-parsechangelog -l "$scratch/released" -S Timestamp)" +%Y-%m-%d)
 if [ "$markdown" = "$version $debian_day" ] && [ "$debian" = "$version" ]; then
   echo "ok: $version of $debian_day at the top of CHANGELOG.md and debian/changelog"
 else
@@ -50,14 +72,16 @@ items() {
     END { flush() }'
 }
 markdown_items=$(items '^## ' <"$top/CHANGELOG.md")
-debian_items=$(dpkg-parsechangelog -l "$changelog" --all -S Changes | items '^romstretcher [(]')
+# The UNRELEASED entry's items are Unreleased's.
+tab=$(printf '\t')
+debian_items=$(dpkg-parsechangelog -l "$changelog" --all -S Changes | items '^romstretcher [(]' |
+  if [ -n "$unreleased_version" ]; then sed "s/^$unreleased_version$tab/Unreleased$tab/"; else cat; fi)
 if [ "$markdown_items" = "$debian_items" ]; then
   echo "ok: the two changelogs hold the same $(printf '%s\n' "$markdown_items" | wc -l) items"
 else
   echo "the changelogs' items differ (< CHANGELOG.md, > debian/changelog):"
-  printf '%s\n' "$markdown_items" >"${TMPDIR:-/tmp}/changelog-items-$$.md"
-  printf '%s\n' "$debian_items" | diff "${TMPDIR:-/tmp}/changelog-items-$$.md" - || true
-  rm -f "${TMPDIR:-/tmp}/changelog-items-$$.md"
+  printf '%s\n' "$markdown_items" >"$scratch/items.md"
+  printf '%s\n' "$debian_items" | diff "$scratch/items.md" - || true
   status=1
 fi
 # lintian refuses a line of changes longer than 80 characters (the
