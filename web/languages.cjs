@@ -88,7 +88,6 @@ const ADDRESSES = {
     'прочитай', 'запиши', 'выключи', 'включи', 'поставь', 'сними', 'закрой', 'открой', 'расширь', 'сравни'] },
   'zh-Hans': { '您': ['你'] },
 };
-const wholeWords = (words) => new RegExp(`(?<![\\p{L}\\p{N}])(?:${words.join('|')})(?![\\p{L}\\p{N}])`, 'iu');
 
 function languageFiles() {
   return fs.readdirSync(LANGUAGE_FOLDER).filter((entry) => entry.endsWith('.cjs'))
@@ -135,9 +134,11 @@ function proseOf(table) {
   return prose;
 }
 
-// Where a word starts: after no letter or digit, except in Han script, which
-// sets no word apart.
+// Where a word starts and ends: after and before no letter or digit, except
+// in Han script, which sets no word apart.
 const WORD_START = '(?<!(?!\\p{Script=Han})[\\p{L}\\p{N}])';
+const WORD_END = '(?!(?!\\p{Script=Han})[\\p{L}\\p{N}])';
+const wholeWords = (words) => new RegExp(`${WORD_START}(?:${words.join('|')})${WORD_END}`, 'iu');
 
 // What a table's glossary lacks, and the texts that use a word it rules out:
 // each pattern matched from the start of a word, in the case it is written

@@ -122,6 +122,8 @@ for (const [fault, table, found] of [
     'connected: "du", which is not the table\'s Sie'],
   ['Russian ты where the table says вы', changed('ru', 'readOld', 'Прочитать', 'Прочитай'),
     'readOld: "Прочитай", which is not the table\'s вы'],
+  ['Chinese 你 where the table says 您, inside Han script', changed('zh-Hans', 'connected', '已连接', '已为你连接'),
+    'connected: "你", which is not the table\'s 您'],
   ['a form of address the checks do not know', { ...tableOf('fr'), address: 'tu' }, 'no form of address of vous\'s'],
   ['a glossary without a word', { ...tableOf('es'), glossary: { ...tableOf('es').glossary, pin: undefined } }, 'glossary: no word for pin'],
 ]) {
