@@ -21,16 +21,19 @@ tree_with() {
   mkdir -p "$tree/debian" "$tree/scripts"
   cp "$top/README.md" "$top/GUIDE.md" "$tree/"
   cp "$top/scripts/released-changelog" "$tree/scripts/"
+  # The last release's changelogs, whatever the tree holds under Unreleased.
+  sh "$top/scripts/released-changelog" --markdown "$top/CHANGELOG.md" >"$scratch/CHANGELOG.md"
+  sh "$top/scripts/released-changelog" "$top/debian/changelog" >"$scratch/changelog"
   case $1 in markdown | both)
     awk '/^## / && !done { print "## Unreleased\n\n- A change not released yet.\n"; done = 1 } { print }' \
-      "$top/CHANGELOG.md" >"$tree/CHANGELOG.md" ;;
-  *) cp "$top/CHANGELOG.md" "$tree/" ;;
+      "$scratch/CHANGELOG.md" >"$tree/CHANGELOG.md" ;;
+  *) cp "$scratch/CHANGELOG.md" "$tree/CHANGELOG.md" ;;
   esac
   case $1 in debian | both)
     { printf 'romstretcher (%s.1) UNRELEASED; urgency=medium\n\n  * A change not released yet.\n\n' "$version"
       printf ' -- romstretcher developers <romstretcher@example.org>  Mon, 04 Jan 2027 00:00:00 +0000\n\n'
-      cat "$top/debian/changelog"; } >"$tree/debian/changelog" ;;
-  *) cp "$top/debian/changelog" "$tree/debian/" ;;
+      cat "$scratch/changelog"; } >"$tree/debian/changelog" ;;
+  *) cp "$scratch/changelog" "$tree/debian/changelog" ;;
   esac
   echo "$tree"
 }
