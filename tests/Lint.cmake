@@ -55,3 +55,13 @@ add_test(NAME cppcheck_finds_nothing
           --suppress=missingIncludeSystem
           -I ${PROJECT_SOURCE_DIR}/widen -I ${PROJECT_SOURCE_DIR}/cli
           ${PROJECT_SOURCE_DIR}/cli ${PROJECT_SOURCE_DIR}/widen)
+# No pipeline under pipefail ends in a reader that may exit before its
+# writer is done; the second test shows that the check names such a line.
+add_test(NAME shell_pipelines_under_pipefail_read_to_the_end
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_pipefail_readers.sh ${shell_scripts})
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/early_reader.sh
+  "#!/bin/bash\nset -euo pipefail\napt-cache policy |\n  grep -q 'o=Debian,'\n")
+add_test(NAME pipefail_check_names_an_early_reader
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/check_pipefail_readers.sh ${CMAKE_CURRENT_BINARY_DIR}/early_reader.sh)
+set_tests_properties(pipefail_check_names_an_early_reader PROPERTIES
+  PASS_REGULAR_EXPRESSION "early_reader.sh:3: a pipeline under pipefail ends in \"grep\"")
