@@ -39,9 +39,10 @@ foreach(entry ${top_entries})
   endforeach()
 endforeach()
 # shellcheck prints its findings in the locale's character set and cannot
-# print a path outside ASCII in none.
+# print a path outside ASCII in none. It follows the files that a script
+# sources (-x), which a "# shellcheck source=" line names.
 add_test(NAME shell_scripts_pass_shellcheck
-  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${SHELLCHECK} ${shell_scripts})
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${SHELLCHECK} -x ${shell_scripts})
 # cppcheck 2.11 and later follow only so many branches unless told to
 # follow all, and then say so and fail; earlier ones always follow all.
 execute_process(COMMAND ${CPPCHECK} --help OUTPUT_VARIABLE cppcheck_help ERROR_QUIET)
