@@ -105,10 +105,13 @@ done
 # Every program that a test looks up, by the package that its test names,
 # every one that a check script, the page's tests or the release's build
 # and check say is missing in the words "(Debian package NAME)", and the
-# launchers that the platforms' rows name.
+# launchers that the platforms' rows name. package/native-under-qemu is a
+# release manager's step as root, which no test runs: what it needs is
+# its own to name.
 needed=$(sed -n 's/.*FIND_PROGRAM_OR_SKIP([^,]*, *"[^"]*", *"\([^"]*\)").*/\1/p' "$top"/tests/*.cpp | sort -u)
 [ -n "$needed" ] || fail "no program looked up in tests/*.cpp"
-named=$(cat "$top"/tests/*.sh "$top"/tests/web/*.cjs "$top"/package/* |
+named=$(find "$top/package" -maxdepth 1 -type f ! -name native-under-qemu -exec cat {} + |
+  cat "$top"/tests/*.sh "$top"/tests/web/*.cjs - |
   sed -n 's/.*(Debian package \([a-z0-9.+-]*\)).*/\1/p')
 needs=$(sed -n 's/^need [^ ]* \([a-z0-9.+-]*\)$/\1/p' "$top/package/build" "$top/package/check")
 [ -n "$needs" ] || fail "package/build needs nothing by name"
