@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "run_report.h"
 #include "tool_under_test.h"
 
 #include <fcntl.h>
@@ -227,6 +228,7 @@ Running start_program(const fs::path& dir, const std::string& program,
     if ((options.input_pipe && pipe2(in_pipe, O_CLOEXEC) != 0) || pipe2(out_pipe, O_CLOEXEC) != 0 ||
         pipe2(err_pipe, O_CLOEXEC) != 0)
         fail("pipe2");
+    const auto started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0)
         fail("fork");
@@ -236,7 +238,9 @@ Running start_program(const fs::path& dir, const std::string& program,
         close(in_pipe[0]);
     close(out_pipe[1]);
     close(err_pipe[1]);
-    return Running{pid, in_pipe[1], out_pipe[0], err_pipe[0]};
+    std::vector<std::string> command{program};
+    command.insert(command.end(), args.begin(), args.end());
+    return Running{pid, in_pipe[1], out_pipe[0], err_pipe[0], std::move(command), started};
 }
 
 RunResult wait_program(Running& running)
@@ -253,6 +257,8 @@ RunResult wait_program(Running& running)
         result.status = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
         result.status = 128 + WTERMSIG(status);
+    record_run({running.command, result.status, std::chrono::steady_clock::now() - running.started,
+                result.out, result.err});
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
@@ -116,6 +117,9 @@ struct Running {
     int in_fd = -1;
     int out_fd = -1;
     int err_fd = -1;
+    // For the report of a failing test (run_report.h).
+    std::vector<std::string> command;
+    std::chrono::steady_clock::time_point started;
 };
 
 // Starts `program` (a path) in `dir` with `args` after the program name.
