@@ -2,7 +2,8 @@
 # Creates the wine prefix that the Windows runs share and waits until wine
 # has finished setting it up, so that no test sees wine's first-run messages;
 # then starts the one wine server that every run of the tests shares. With
-# "stop", ends that server once the runs are done.
+# "stop", ends that server once the runs are done, and fails if it was not
+# the one serving the prefix by then.
 # usage: prepare_wine.sh WINE PREFIX [stop]
 set -eu
 wine=$1
@@ -19,11 +20,35 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 log="$2.log"
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
+# The process of the prefix's server, if one runs: the wine server whose
+# folder wine names after the prefix's device and inode.
+server_process() {
+  name=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+  for process in /proc/[0-9]*; do
+    case $(cat "$process/comm" 2>/dev/null) in wineserver*) ;; *) continue ;; esac
+    case $(readlink "$process/cwd" 2>/dev/null) in
+    */"$name") echo "${process#/proc/}" && return ;;
+    esac
+  done
+}
+# The server that prepare started, which every run shares; none may see
+# it go: a run that found none would start its own and could fail at once,
+# with nothing printed.
+shared_server="$2.server"
 if [ "${3:-}" = stop ]; then
+  serving=$(server_process)
   "$server" -k 2>/dev/null || true
   echo "wine server of $WINEPREFIX stopped"
+  started=$(cat "$shared_server" 2>/dev/null || true)
+  if [ -n "$started" ] && [ "$serving" != "$started" ]; then
+    at_the_end="no server served the prefix at the end"
+    [ -z "$serving" ] || at_the_end="process $serving, started by a run, served the prefix at the end"
+    echo "the tests' wine server (process $started) went away while they ran; $at_the_end"
+    exit 1
+  fi
   exit 0
 fi
+rm -f "$shared_server"
 # The server of an earlier run, which may stay for minutes, goes first:
 # the wait below would wait for it.
 "$server" -k 2>/dev/null || true
@@ -45,4 +70,5 @@ if ! "$server" -p600 >>"$log" 2>&1 || ! "$wine" wineboot >>"$log" 2>&1 </dev/nul
   echo "wine could not start the server that the tests share"
   exit 1
 fi
-echo "wine prefix ready in $WINEPREFIX, its server running"
+server_process >"$shared_server"
+echo "wine prefix ready in $WINEPREFIX, its server running (process $(cat "$shared_server"))"
