@@ -19,7 +19,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
 # The helper's lines end in CR LF, as a Windows program's text does.
-if ! report=$(cd "$scratch" && "$wine" "$helper" resources "$exe" manifest.xml); then
+if ! report=$(cd "$scratch" && setarch -R "$wine" "$helper" resources "$exe" manifest.xml); then
   printf '%s\n' "$report"
   echo "MISSING: resources that Windows can read"
   exit 1

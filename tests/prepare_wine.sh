@@ -49,10 +49,14 @@ if [ "${3:-}" = stop ]; then
   exit 0
 fi
 rm -f "$shared_server"
+# wine, as every run of the tests starts it, without address space
+# randomization (setarch -R): started with it, about one start in a
+# thousand fails, since something else already holds the fixed address of
+# Windows' shared user data (tests/support.cpp).
 # The server of an earlier run, which may stay for minutes, goes first:
 # the wait below would wait for it.
 "$server" -k 2>/dev/null || true
-if ! "$wine" wineboot --init >"$log" 2>&1 || ! "$server" -w >>"$log" 2>&1; then
+if ! setarch -R "$wine" wineboot --init >"$log" 2>&1 || ! "$server" -w >>"$log" 2>&1; then
   cat "$log"
   echo "wine could not set up its prefix in $WINEPREFIX"
   exit 1
@@ -65,7 +69,7 @@ fi
 # Its services start with it here, on the log and no input: started by a
 # test's first run instead, they would hold that test's output open for as
 # long as the server stays, and the test would wait for its end.
-if ! "$server" -p600 >>"$log" 2>&1 || ! "$wine" wineboot >>"$log" 2>&1 </dev/null; then
+if ! "$server" -p600 >>"$log" 2>&1 || ! setarch -R "$wine" wineboot >>"$log" 2>&1 </dev/null; then
   cat "$log"
   echo "wine could not start the server that the tests share"
   exit 1

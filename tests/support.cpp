@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -75,9 +76,26 @@ bool become_nobody()
 }
 
 // Runs in the forked child only: nothing but async-signal-safe calls.
+// wine maps Windows' shared user data at its fixed address as it starts,
+// and ends with status 1 when address space randomization has put
+// something of its own there, saying so only as an "err:" line, which the
+// tests' WINEDEBUG=-all hides: about one start in a thousand, whatever
+// the run. So every program that the tests start under wine (and what it
+// starts in turn: the flag is inherited) runs without randomization.
+void keep_addresses_fixed_under_wine()
+{
+    // personality(2) with this value changes nothing and gives the persona.
+    constexpr unsigned long QUERY_PERSONA = 0xffffffff;
+    if (!tool_runs_on_windows())
+        return;
+    const auto persona = static_cast<unsigned long>(personality(QUERY_PERSONA));
+    static_cast<void>(personality(persona | ADDR_NO_RANDOMIZE));
+}
+
 [[noreturn]] void become_program(const char* dir, char* const argv[], const RunOptions& options,
                                  int in_fd, int out_fd, int err_fd)
 {
+    keep_addresses_fixed_under_wine();
     if (in_fd >= 0 && dup2(in_fd, STDIN_FILENO) < 0)
         _exit(SETUP_FAILED);
     if (dup2(out_fd, STDOUT_FILENO) < 0 || dup2(err_fd, STDERR_FILENO) < 0)
@@ -351,6 +369,7 @@ int run_detached(const std::string& program, const std::vector<std::string>& arg
     if (pid < 0)
         fail("fork");
     if (pid == 0) {
+        keep_addresses_fixed_under_wine();
         const int null_fd = open("/dev/null", O_RDWR);
         if (null_fd < 0 || dup2(null_fd, STDIN_FILENO) < 0 || dup2(null_fd, STDOUT_FILENO) < 0 ||
             dup2(null_fd, STDERR_FILENO) < 0)
