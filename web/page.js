@@ -50,7 +50,7 @@ const romstretcherPage = (() => {
   const { phrase, asItIs, bytesOf, named, show } = romstretcherWords;
   const { DUMP_SIZE, EXTENSION_BYTES } = romstretcherLayout;
   const { cutSplitsALetter, unsavable } = romstretcherSaveNames;
-  const { afterPaint, sha256, prepareNextTool, runTool } = romstretcherToolRun;
+  const { prepareNextTool, runTool } = romstretcherToolRun;
   const { explain, describeLonger, suspectRead } = romstretcherDumpWords;
   const { setText, setStatus, focusWithReason } = romstretcherView;
   const { showChecksums } = romstretcherChecksums;

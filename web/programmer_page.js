@@ -9,7 +9,7 @@
 'use strict';
 (() => {
   const page = romstretcherPage;
-  const { phrase, show, bytesOf } = page;
+  const { phrase, bytesOf } = page;
   const { say, sayStep, sayNote, showSteps, showAvailability, offerRead, showProgress, hideProgress, identityWords,
     imageSourceWords, protectionWords, faultWords } = romstretcherProgrammerView;
   const READ_NAMES = ['old-chip-read-1.bin', 'old-chip-read-2.bin'];
