@@ -377,18 +377,18 @@ function freePort() {
   });
 }
 
-// One MiniBrowser window that has opened some forty pages, each of which
-// instantiates the tool's WebAssembly, stops making the module of the
-// next: a run then never ends. A fresh browser after this many pages.
-const PAGES_PER_WEBKIT_BROWSER = 16;
+// How much of the end of WebKitWebDriver's log (the browser's own output
+// included) is shown when a browser was lost.
+const LOST_BROWSER_LOG_BYTES = 4000;
 
 class WebDriverEngine {
-  constructor(driverProcess, builder, driver, home) {
+  constructor(driverProcess, builder, driver, home, log) {
     this.driverProcess = driverProcess;
     this.builder = builder;
     this.driver = driver;
     this.home = home;
-    this.pages = 0;
+    this.log = log;
+    this.sessions = 0;
   }
 
   // MiniBrowser saves a download into the XDG download folder, which a
@@ -399,6 +399,10 @@ class WebDriverEngine {
     fs.mkdirSync(path.join(home, '.config'));
     fs.writeFileSync(path.join(home, '.config', 'user-dirs.dirs'), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
     const port = await freePort();
+    // MiniBrowser writes to the driver's streams: both go to a log, read
+    // when a browser is lost.
+    const log = path.join(home, 'driver.log');
+    const logFd = fs.openSync(log, 'a');
     const driverProcess = spawn(
       program('WEBKIT_DRIVER', ['WebKitWebDriver'], 'WebKitWebDriver (Debian package webkit2gtk-driver)'),
       [`--port=${port}`, '--host=127.0.0.1'],
@@ -406,7 +410,8 @@ class WebDriverEngine {
       { env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), LC_ALL: 'C.UTF-8',
         ...(look.dark ? { GTK_THEME: 'Adwaita:dark' } : {}),
         ...(look.language ? localeOf(look.language, home) : {}) },
-        stdio: 'ignore' });
+        stdio: ['ignore', logFd, logFd] });
+    fs.closeSync(logFd);
     const server = `http://127.0.0.1:${port}`;
     const builder = new Builder().usingServer(server).withCapabilities({
       browserName: 'MiniBrowser',
@@ -423,7 +428,7 @@ class WebDriverEngine {
     for (;;) {
       try {
         const driver = await builder.build();
-        return new WebDriverEngine(driverProcess, builder, driver, home);
+        return new WebDriverEngine(driverProcess, builder, driver, home, log);
       } catch (error) {
         if (Date.now() > deadline || driverProcess.exitCode !== null) {
           driverProcess.kill();
@@ -434,19 +439,49 @@ class WebDriverEngine {
     }
   }
 
+  // A fresh browser for each session, as the other engines get a fresh
+  // context: nothing that one test leaves in a browser reaches the next.
+  // One MiniBrowser window stops making the tool's WebAssembly module after
+  // some forty pages, and a browser whose automation connection was lost
+  // answers every later command with "session deleted because of page
+  // crash or hang": either would fail every test that came after.
   async newSession() {
-    this.pages += 1;
-    if (this.pages > PAGES_PER_WEBKIT_BROWSER) {
-      await this.driver.quit();
+    this.sessions += 1;
+    if (this.sessions > 1) {
+      await this.quitBrowser();
       this.driver = await this.builder.build();
-      this.pages = 1;
     }
     return new WebDriverSession(this.driver);
   }
 
+  // A browser lost since its last command is said to be, with what it
+  // last wrote; the test that lost it, if any, has failed already.
+  async quitBrowser() {
+    const lost = await this.driver.getWindowHandle().then(() => null, (error) => error);
+    if (lost) {
+      process.stderr.write(`WebKit: the last session's browser was lost (${lost.name}: ${lost.message}); ` +
+        `the end of WebKitWebDriver's log:\n${this.logTail() || '(nothing)\n'}`);
+    }
+    await this.driver.quit().catch((error) => {
+      if (!lost) throw error;
+    });
+  }
+
+  logTail() {
+    const { size } = fs.statSync(this.log);
+    const tail = Buffer.alloc(Math.min(size, LOST_BROWSER_LOG_BYTES));
+    const fd = fs.openSync(this.log, 'r');
+    try {
+      fs.readSync(fd, tail, 0, tail.length, size - tail.length);
+    } finally {
+      fs.closeSync(fd);
+    }
+    return tail.toString();
+  }
+
   async close() {
     try {
-      await this.driver.quit();
+      await this.quitBrowser();
     } finally {
       this.driverProcess.kill();
       fs.rmSync(this.home, { recursive: true, force: true });
