@@ -377,9 +377,45 @@ function freePort() {
   });
 }
 
+// One MiniBrowser window that has opened some forty pages, each of which
+// instantiates the tool's WebAssembly, stops making the module of the
+// next: a run then never ends. A fresh browser after this many pages.
+const PAGES_PER_WEBKIT_BROWSER = 16;
 // How much of the end of WebKitWebDriver's log (the browser's own output
-// included) is shown when a browser was lost.
+// included) a lost browser, or one that did not start, is shown with.
 const LOST_BROWSER_LOG_BYTES = 4000;
+// WebKitWebDriver waits for ever for a browser that ended as it started
+// (seen: GTK's "cannot open display" with four virtual screens starting at
+// once).
+const BROWSER_START_TIMEOUT_MS = 60000;
+
+// The end of a log file, as text.
+function logTail(log) {
+  const { size } = fs.statSync(log);
+  const tail = Buffer.alloc(Math.min(size, LOST_BROWSER_LOG_BYTES));
+  const fd = fs.openSync(log, 'r');
+  try {
+    fs.readSync(fd, tail, 0, tail.length, size - tail.length);
+  } finally {
+    fs.closeSync(fd);
+  }
+  return tail.toString() || '(nothing)\n';
+}
+
+// A new MiniBrowser through WebKitWebDriver, or an error that says why
+// not, rather than a wait without end.
+async function startBrowser(builder, log) {
+  const cancel = new AbortController();
+  const late = sleep(BROWSER_START_TIMEOUT_MS, null, { signal: cancel.signal }).then(() => {
+    throw new Error(`WebKit: MiniBrowser did not start within ${BROWSER_START_TIMEOUT_MS / 1000} s; ` +
+      `the end of WebKitWebDriver's log:\n${logTail(log)}`);
+  }, () => null);
+  try {
+    return await Promise.race([builder.build(), late]);
+  } finally {
+    cancel.abort();
+  }
+}
 
 class WebDriverEngine {
   constructor(driverProcess, builder, driver, home, log) {
@@ -388,7 +424,7 @@ class WebDriverEngine {
     this.driver = driver;
     this.home = home;
     this.log = log;
-    this.sessions = 0;
+    this.pages = 0;
   }
 
   // MiniBrowser saves a download into the XDG download folder, which a
@@ -427,7 +463,7 @@ class WebDriverEngine {
     const deadline = Date.now() + WAIT_TIMEOUT_MS;
     for (;;) {
       try {
-        const driver = await builder.build();
+        const driver = await startBrowser(builder, log);
         return new WebDriverEngine(driverProcess, builder, driver, home, log);
       } catch (error) {
         if (Date.now() > deadline || driverProcess.exitCode !== null) {
@@ -439,49 +475,42 @@ class WebDriverEngine {
     }
   }
 
-  // A fresh browser for each session, as the other engines get a fresh
-  // context: nothing that one test leaves in a browser reaches the next.
-  // One MiniBrowser window stops making the tool's WebAssembly module after
-  // some forty pages, and a browser whose automation connection was lost
-  // answers every later command with "session deleted because of page
-  // crash or hang": either would fail every test that came after.
+  // A browser whose automation connection was lost answers every later
+  // command with "session deleted because of page crash or hang", so a
+  // browser lost after one test, as WebKitGTK's now and then is on a busy
+  // machine, is replaced before the next test rather than failing all that
+  // follow.
   async newSession() {
-    this.sessions += 1;
-    if (this.sessions > 1) {
-      await this.quitBrowser();
-      this.driver = await this.builder.build();
+    this.pages += 1;
+    const lost = await this.lostBrowser();
+    if (lost || this.pages > PAGES_PER_WEBKIT_BROWSER) {
+      await this.quitBrowser(lost);
+      this.driver = await startBrowser(this.builder, this.log);
+      this.pages = 1;
     }
     return new WebDriverSession(this.driver);
   }
 
-  // A browser lost since its last command is said to be, with what it
-  // last wrote; the test that lost it, if any, has failed already.
-  async quitBrowser() {
-    const lost = await this.driver.getWindowHandle().then(() => null, (error) => error);
+  // What a browser that no longer answers gives, or null.
+  lostBrowser() {
+    return this.driver.getWindowHandle().then(() => null, (error) => error);
+  }
+
+  // A lost browser is said to be, with what it last wrote; the test that
+  // lost it, if any, has failed already. It cannot be quit as a live one is.
+  async quitBrowser(lost) {
     if (lost) {
       process.stderr.write(`WebKit: the last session's browser was lost (${lost.name}: ${lost.message}); ` +
-        `the end of WebKitWebDriver's log:\n${this.logTail() || '(nothing)\n'}`);
+        `the end of WebKitWebDriver's log:\n${logTail(this.log)}`);
     }
     await this.driver.quit().catch((error) => {
       if (!lost) throw error;
     });
   }
 
-  logTail() {
-    const { size } = fs.statSync(this.log);
-    const tail = Buffer.alloc(Math.min(size, LOST_BROWSER_LOG_BYTES));
-    const fd = fs.openSync(this.log, 'r');
-    try {
-      fs.readSync(fd, tail, 0, tail.length, size - tail.length);
-    } finally {
-      fs.closeSync(fd);
-    }
-    return tail.toString();
-  }
-
   async close() {
     try {
-      await this.quitBrowser();
+      await this.quitBrowser(await this.lostBrowser());
     } finally {
       this.driverProcess.kill();
       fs.rmSync(this.home, { recursive: true, force: true });

@@ -1,7 +1,6 @@
 // WebKit's engine for the page's tests: a browser lost after one test, as
-// WebKitGTK's MiniBrowser now and then is on a busy machine, is not the
-// browser of the next test, which starts in a fresh one; and the loss is
-// said.
+// WebKitGTK's MiniBrowser now and then is on a busy machine, is replaced
+// before the next test, and the loss is said.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -60,7 +59,7 @@ test('a browser lost after a test is replaced for the next', async () => {
   } finally {
     process.stderr.write = write;
   }
-  assert.match(said.join(''), /^WebKit: the last session's browser was lost \(\w+: .*\); the end of WebKitWebDriver's log:\n/);
   await next.goto('about:blank');
   assert.equal(await next.evaluate(() => 2 + 2), 4);
+  assert.match(said.join(''), /^WebKit: the last session's browser was lost \(\w+: .*\); the end of WebKitWebDriver's log:\n/);
 });
