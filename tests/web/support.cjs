@@ -385,9 +385,11 @@ const PAGES_PER_WEBKIT_BROWSER = 16;
 // included) a lost browser, or one that did not start, is shown with.
 const LOST_BROWSER_LOG_BYTES = 4000;
 // WebKitWebDriver waits for ever for a browser that ended as it started
-// (seen: GTK's "cannot open display" with four virtual screens starting at
-// once).
-const BROWSER_START_TIMEOUT_MS = 60000;
+// (seen: GTK's "cannot open display" with four virtual screens running at
+// once, the display's own server up). Such a start proves nothing of the
+// page, so it is given up after this long and made again, this many times.
+const BROWSER_START_TIMEOUT_MS = 30000;
+const BROWSER_START_ATTEMPTS = 3;
 
 // The end of a log file, as text.
 function logTail(log) {
@@ -402,18 +404,25 @@ function logTail(log) {
   return tail.toString() || '(nothing)\n';
 }
 
+class BrowserDidNotStart extends Error {}
+
 // A new MiniBrowser through WebKitWebDriver, or an error that says why
 // not, rather than a wait without end.
 async function startBrowser(builder, log) {
-  const cancel = new AbortController();
-  const late = sleep(BROWSER_START_TIMEOUT_MS, null, { signal: cancel.signal }).then(() => {
-    throw new Error(`WebKit: MiniBrowser did not start within ${BROWSER_START_TIMEOUT_MS / 1000} s; ` +
-      `the end of WebKitWebDriver's log:\n${logTail(log)}`);
-  }, () => null);
-  try {
-    return await Promise.race([builder.build(), late]);
-  } finally {
-    cancel.abort();
+  for (let attempt = 1; ; attempt += 1) {
+    const cancel = new AbortController();
+    const late = sleep(BROWSER_START_TIMEOUT_MS, null, { signal: cancel.signal }).then(() => {
+      throw new BrowserDidNotStart(`WebKit: MiniBrowser did not start within ${BROWSER_START_TIMEOUT_MS / 1000} s ` +
+        `(attempt ${attempt} of ${BROWSER_START_ATTEMPTS}); the end of WebKitWebDriver's log:\n${logTail(log)}`);
+    }, () => null);
+    try {
+      return await Promise.race([builder.build(), late]);
+    } catch (error) {
+      if (!(error instanceof BrowserDidNotStart) || attempt === BROWSER_START_ATTEMPTS) throw error;
+      process.stderr.write(error.message);
+    } finally {
+      cancel.abort();
+    }
   }
 }
 
